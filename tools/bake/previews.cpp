@@ -1,0 +1,146 @@
+#include "previews.h"
+
+#include "character.h"
+#include "contact_sheet.h"
+#include "posing.h"
+#include "scene.h"
+
+namespace zimblora::bake {
+namespace {
+
+constexpr Color kPivotColor = Rgb(0x1040e0);
+constexpr Color kMarkerColor = Rgb(0x008a3c);
+constexpr float kRestSize = 640;  // pixels
+constexpr float kPoseSize = 210;
+constexpr float kLargestPropSize = 330;
+constexpr Vec2 kAnimalPlace{-40, 310};
+
+float ScaleToFit(const Rect& area, float size) { return size / std::max({area.size.x, area.size.y, 1.f}); }
+
+void DrawPivot(cairo_t* context, Vec2 at, float radius) {
+    SetColor(context, kPivotColor);
+    cairo_arc(context, at.x, at.y, radius, 0, glm::radians(360.f));
+    cairo_fill(context);
+}
+
+// As fractions of the clip.
+std::vector<float> KeyMoments(const Clip& clip) {
+    if (clip.layer == "face" || clip.layer == "tongue" || clip.layer == "blink" || clip.length < 0.3f) {
+        return {clip.hold ? 1 : 0.4f};
+    }
+    if (clip.layer == "idle" || clip.layer == "mouth") return {0.25f, 0.5f};
+    if (clip.hold) return {0.25f, 0.5f, 0.75f, 1};
+    return {0.2f, 0.45f, 0.75f};
+}
+
+void DrawJoints(cairo_t* context, const Rig& rig, const Figure& figure, float scale) {
+    const Placed inPixels(context, {}, 1 / scale);
+    cairo_set_line_width(context, 1.5);
+    for (const RigMarker& marker : rig.markers) {
+        const Rect box = FlipY(Rect{marker.area.min * scale, marker.area.size * scale});
+        DrawLabel(context, marker.name, box.min - Vec2(0, 3), kMarkerColor);
+        cairo_rectangle(context, box.min.x, box.min.y, box.size.x, box.size.y);
+        cairo_stroke(context);
+    }
+    for (int i = 0; i < std::ssize(rig.bones); ++i) {
+        DrawPivot(context, figure.Pivot(i) * scale, 3.5f);
+        DrawLabel(context, rig.bones[i].name, figure.Pivot(i) * scale + 5.f, kPivotColor);
+    }
+}
+
+std::string SizeLabel(const std::string& name, const Rect& area) {
+    return name + ' ' + std::to_string(int(area.size.x)) + 'x' + std::to_string(int(area.size.y));
+}
+
+void AddPoses(ContactSheet& sheet, const Art& art, const Rig& rig) {
+    const Figure rest(art, rig);
+    Rect reach = rest.Bounds();
+    std::vector<std::pair<std::string, Figure>> poses;
+    for (const Clip& clip : rig.clips) {
+        for (const float moment : KeyMoments(clip)) {
+            poses.emplace_back(clip.name + ' ' + std::to_string(std::lround(moment * 100)) + '%',
+                               Figure(art, rig, &clip, moment * clip.length));
+            reach = reach.Joined(poses.back().second.Bounds());
+        }
+    }
+    const Rect restArea = Grown(rest.Bounds(), 10);
+    const float restScale = ScaleToFit(restArea, kRestSize);
+    sheet.SetLead({SizeLabel(rig.name, rest.Bounds()), restArea, restScale, [=, &rig](cairo_t* context) {
+                       rest.DrawOn(context);
+                       DrawJoints(context, rig, rest, restScale);
+                   }});
+    const float scale = ScaleToFit({{}, Vec2(glm::sqrt(reach.size.x * reach.size.y))}, kPoseSize);
+    for (const auto& [label, figure] : poses) {
+        sheet.Add({label, reach, scale, [figure = figure](cairo_t* context) { figure.DrawOn(context); }});
+    }
+}
+
+void AddSprites(ContactSheet& sheet, const Art& art, float zoom) {
+    for (const auto& [name, image] : art.images) {
+        if (name.find('/') != name.npos) continue;
+        const float scale = std::min(zoom, ScaleToFit(image.area(), kLargestPropSize * zoom));
+        sheet.Add({SizeLabel(name, image.area()), image.area(), scale, [&image = image](cairo_t* context) {
+                       image.DrawOn(context);
+                       DrawPivot(context, {}, 1.2f);
+                   }});
+    }
+}
+
+void DrawScreen(cairo_t* context, const Scene& scene, const Art& art) {
+    if (const auto files = scene.Backgrounds(); !files.empty()) Svg(files[0]).Render(1).DrawOn(context);
+    // LETTER
+    const Placed placed(context, kScreenSize / 2.f + kAnimalPlace);
+    Figure(art, art.rigs.at(scene.animal)).DrawOn(context);
+}
+
+void DrawScene(const Scene& scene, const Path& png) {
+    const Art art = scene.LoadArt();
+    art.CheckBoneImages();
+    ContactSheet sheet;
+    sheet.SetLead(
+        {scene.Name(), {{}, kScreenSize}, 1, [&](cairo_t* context) { DrawScreen(context, scene, art); }});
+    for (const auto& [name, rig] : art.rigs) {
+        const Figure figure(art, rig);
+        if (name == scene.animal) continue;
+        sheet.Add({SizeLabel(name, figure.Bounds()), figure.Bounds(), 1,
+                   [=](cairo_t* context) { figure.DrawOn(context); }});
+    }
+    AddSprites(sheet, art, 1);
+    sheet.Save(png);
+}
+
+// A character may show sprites from the sheets beside it, or from those that its scene uses.
+void AddNeighbourSprites(const Path& file, Art& art) {
+    const Path folder = absolute(file).parent_path();
+    auto files = exists(folder / "scene.txt") ? Scene::Read(folder).uses : std::vector<Path>{};
+    std::ranges::copy(SvgFilesIn(folder), std::inserter(files, files.begin()));
+    for (const Path& other : files) {
+        if (exists(other) && ReadFile(other).find("data-sprite") != std::string::npos) art.Add(other);
+    }
+}
+
+void DrawSvg(const Svg& svg, const Path& png) {
+    ContactSheet sheet;
+    Art art;
+    if (IsCharacter(svg)) {
+        art.Add(svg.file(), 2 * kLargeDensity);
+        AddNeighbourSprites(svg.file(), art);
+        AddPoses(sheet, art, art.rigs.at(svg.file().stem()));
+    } else if (svg.root().select_node(".//*[@data-sprite]")) {
+        art.Add(svg.file());
+        AddSprites(sheet, art, kLargeDensity);
+    } else {
+        sheet.SetLead(
+            {svg.file().stem(), svg.ViewBox(), 1, [&](cairo_t* context) { svg.Render(1).DrawOn(context); }});
+    }
+    sheet.Save(png);
+}
+
+}  // namespace
+
+void DrawPreview(const Path& source, const Path& png) {
+    if (!is_directory(source)) return DrawSvg(Svg(source), png);
+    DrawScene(Scene::Read(source), png);
+}
+
+}  // namespace zimblora::bake

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "files.h"
+
+namespace zimblora::bake {
+
+// Draws a picture to judge `source` by: a character, a sheet of sprites, a background, a scene's folder or
+// the folder of letters.
+void DrawPreview(const Path& source, const Path& png);
+
+}  // namespace zimblora::bake
