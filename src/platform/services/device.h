@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace zimblora {
+
+// What a backend asks of the operating system.
+class Device {
+public:
+    enum class Platform { desktop, android, ios };
+
+    virtual ~Device() = default;
+
+    virtual Platform GetPlatform() const = 0;
+    // In English, such as "Russian" or "ChineseSimplified"; "Unknown" when the system does not say.
+    virtual std::string SystemLanguage() const = 0;
+    virtual std::string PackageName() const = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void StopMicrophone() = 0;
+};
+
+}  // namespace zimblora
