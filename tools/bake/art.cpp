@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include <set>
+
 #include "character.h"
 
 namespace zimblora::bake {

@@ -9,8 +9,6 @@
 namespace zimblora::bake {
 namespace {
 
-std::set<Path> filesRead;
-
 bool StartsComment(const std::string& word) {
     const bool isColor = word.size() == 7 && word.find_first_not_of("0123456789abcdefABCDEF", 1) == word.npos;
     return word.starts_with('#') && !isColor;
@@ -26,7 +24,6 @@ const std::string& Line::Word(size_t index) const {
 std::string ReadFile(const Path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in || !is_regular_file(file)) throw BakeError(file, "cannot be read");
-    filesRead.insert(absolute(file));
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -41,8 +38,6 @@ std::vector<Line> ReadLines(const Path& file) {
     }
     return lines;
 }
-
-const std::set<Path>& FilesRead() { return filesRead; }
 
 void WriteFile(const Path& file, std::string_view bytes) {
     create_directories(absolute(file).parent_path());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,8 +27,6 @@ struct Line {
 std::string ReadFile(const Path& file);
 // Leaves out blank lines and comments, which start at a "#" that is not a colour's.
 std::vector<Line> ReadLines(const Path& file);
-// Everything read so far, for the build to know when to bake again.
-const std::set<Path>& FilesRead();
 // Makes the folders on the way.
 void WriteFile(const Path& file, std::string_view bytes);
 

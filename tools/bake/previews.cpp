@@ -2,6 +2,7 @@
 
 #include "character.h"
 #include "contact_sheet.h"
+#include "picture.h"
 #include "posing.h"
 #include "scene.h"
 
@@ -13,7 +14,10 @@ constexpr Color kMarkerColor = Rgb(0x008a3c);
 constexpr float kRestSize = 640;  // pixels
 constexpr float kPoseSize = 210;
 constexpr float kLargestPropSize = 330;
-constexpr Vec2 kAnimalPlace{-40, 310};
+constexpr Vec2 kAnimalPlace{-40, 310};  // from the middle of the screen
+constexpr Vec2 kLetterPlace{0, -77};
+constexpr Paint kSamplePaint{Rgb(0xb47cf0), Rgb(0x7d4fd6), Rgb(0x5a36a3)};
+constexpr float kAlphabetScale = 0.27f;
 
 float ScaleToFit(const Rect& area, float size) { return size / std::max({area.size.x, area.size.y, 1.f}); }
 
@@ -86,9 +90,40 @@ void AddSprites(ContactSheet& sheet, const Art& art, float zoom) {
     }
 }
 
+// As the game shows it in the middle of play.
+void DrawPartlyPainted(cairo_t* context, const Letter& letter) {
+    constexpr float kPaintedShare = 0.55f;
+    letter.Painted().DrawOn(context);
+    letter.Outline().DrawOn(context);
+    const auto slices = letter.Cover();
+    for (size_t i = slices.size() * kPaintedShare; i < slices.size(); ++i) slices[i].picture.DrawOn(context);
+}
+
+// Each stroke's number stands at its start.
+void DrawAlphabets(const Path& folder, const Path& png) {
+    ContactSheet sheet;
+    for (const char* file : {"en.txt", "ru.txt", "digits.txt"}) {
+        for (const Glyph& glyph : ReadGlyphs(folder / file)) {
+            const Letter letter{glyph, kSamplePaint};
+            sheet.Add({SizeLabel(glyph.text, letter.Area()), letter.Area(), kAlphabetScale, [=](cairo_t* context) {
+                letter.Painted(1).DrawOn(context);
+                int number = 0;
+                for (const Stroke& stroke : letter.glyph.strokes) {
+                    const Placed placed(context, stroke.At(letter.glyph.thickness / 2), 1 / kAlphabetScale);
+                    DrawLabel(context, std::to_string(++number), {-4, 5}, kWhite);
+                }
+            }});
+        }
+    }
+    sheet.Save(png);
+}
+
 void DrawScreen(cairo_t* context, const Scene& scene, const Art& art) {
-    if (const auto files = scene.Backgrounds(); !files.empty()) Svg(files[0]).Render(1).DrawOn(context);
-    // LETTER
+    if (const auto files = scene.Backgrounds(); !files.empty()) RenderPicture(files[0], 1).DrawOn(context);
+    if (!scene.letters.empty()) {
+        const Placed placed(context, kScreenSize / 2.f + kLetterPlace);
+        DrawPartlyPainted(context, scene.LoadLetter(scene.letters.begin()->first));
+    }
     const Placed placed(context, kScreenSize / 2.f + kAnimalPlace);
     Figure(art, art.rigs.at(scene.animal)).DrawOn(context);
 }
@@ -131,7 +166,7 @@ void DrawSvg(const Svg& svg, const Path& png) {
         AddSprites(sheet, art, kLargeDensity);
     } else {
         sheet.SetLead(
-            {svg.file().stem(), svg.ViewBox(), 1, [&](cairo_t* context) { svg.Render(1).DrawOn(context); }});
+            {svg.file().stem(), svg.ViewBox(), 1, [&](cairo_t* context) { RenderPicture(svg.file(), 1).DrawOn(context); }});
     }
     sheet.Save(png);
 }
@@ -140,6 +175,7 @@ void DrawSvg(const Svg& svg, const Path& png) {
 
 void DrawPreview(const Path& source, const Path& png) {
     if (!is_directory(source)) return DrawSvg(Svg(source), png);
+    if (exists(source / "digits.txt")) return DrawAlphabets(source, png);
     DrawScene(Scene::Read(source), png);
 }
 

@@ -61,4 +61,9 @@ Art Scene::LoadArt() const {
     return art;
 }
 
+Letter Scene::LoadLetter(const std::string& language) const {
+    if (!letters.contains(language)) throw BakeError(folder / "scene.txt", "teaches nothing in " + language);
+    return {FindGlyph(ArtRoot(folder) / "letters", language, letters.at(language)), paint};
+}
+
 }  // namespace zimblora::bake

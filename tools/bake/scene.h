@@ -1,14 +1,9 @@
 #pragma once
 
 #include "art.h"
+#include "letter.h"
 
 namespace zimblora::bake {
-
-struct Paint {
-    Color top{};
-    Color bottom{};
-    Color outline{};
-};
 
 // A scene's folder, as its scene.txt describes it.
 struct Scene {
@@ -26,6 +21,7 @@ struct Scene {
     std::vector<Path> Backgrounds() const;
     // Its own drawings, then those that it uses.
     Art LoadArt() const;
+    Letter LoadLetter(const std::string& language) const;
 };
 
 }  // namespace zimblora::bake

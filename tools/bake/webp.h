@@ -1,0 +1,13 @@
+#pragma once
+
+#include "canvas.h"
+#include "files.h"
+
+namespace zimblora::bake {
+
+enum class Compression { lossy, lossless };
+
+// Writes `large` as "<stem>@2x.webp", and at half the size as "<stem>.webp", with straight alpha.
+void WriteImages(const Canvas& large, const Path& stem, Compression compression = Compression::lossy);
+
+}  // namespace zimblora::bake
