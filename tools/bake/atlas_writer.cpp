@@ -19,7 +19,8 @@ void WriteAtlas(const Art& art, const std::string& name, const Path& resources, 
         boxes.push_back(glm::ivec2(image.width(), image.height()) + 2 * kPadding);
     }
     const auto packing = PackBoxes(boxes, kMaxSide);
-    if (!packing) throw BakeError(name, "its drawings do not fit in " + std::to_string(kMaxSide) + " pixels a side");
+    if (!packing)
+        throw BakeError(name, "its drawings do not fit in " + std::to_string(kMaxSide) + " pixels a side");
 
     const Canvas page({{}, packing->size}, 1);
     const Vec2 pageSize = page.area().size;
@@ -29,7 +30,8 @@ void WriteAtlas(const Art& art, const std::string& name, const Path& resources, 
         const Rect place{*corner++ + kPadding, Vec2(image.width(), image.height())};
         cairo_set_source_surface(page.context(), image.surface(), place.min.x, place.min.y);
         cairo_paint(page.context());
-        atlas.images[imageName] = {.uv = {place.min / pageSize, place.size / pageSize}, .area = FlipY(image.area())};
+        atlas.images[imageName] = {.uv = {place.min / pageSize, place.size / pageSize},
+                                   .area = FlipY(image.area())};
     }
     const Path stem = resources / "Images/Atlas" / name;
     WriteImages(page, stem, compression);

@@ -51,7 +51,8 @@ std::vector<Curve> ReadCurves(const Line& line, size_t word) {
             line.Fail("unexpected \"" + line.words[word] + '"');
         }
     }
-    if (curves.empty() || std::ranges::count(curves, 1u, &Curve::size) > 0) line.Fail("a stroke goes nowhere");
+    if (curves.empty() || std::ranges::count(curves, 1u, &Curve::size) > 0)
+        line.Fail("a stroke goes nowhere");
     return curves;
 }
 

@@ -59,7 +59,7 @@ void SetGradient(cairo_t* context, const Paint& paint, const Rect& area) {
 void DrawGloss(cairo_t* context, const Glyph& glyph) {
     constexpr float kStep = 5, kGap = 30, kDot = 12, kLead = 20, kSharpestBend = 0.99f;
     constexpr Vec2 kLight{-0.9f, -0.45f};
-    constexpr float kPlaceWeight = 1 / 500.f;  // of lying near the light, against facing it
+    constexpr float kPlaceWeight = 1 / 120.f;  // of lying near the light, against facing it
     constexpr int kCount = (kGlossLength + kGap + kDot) / kStep;
 
     std::vector<Vec2> best;
@@ -76,7 +76,8 @@ void DrawGloss(cairo_t* context, const Glyph& glyph) {
             for (int i = 0; i <= kCount; ++i) {
                 const float distance = start + i * kStep;
                 if (glm::dot(normal(distance), normal(distance + kStep)) < kSharpestBend) score = -INFINITY;
-                line.push_back(stroke.At(distance) + normal(distance) * side * kGlossOffset * glyph.thickness);
+                line.push_back(stroke.At(distance) +
+                               normal(distance) * side * kGlossOffset * glyph.thickness);
                 score += glm::dot(normal(distance) * side + line.back() * kPlaceWeight, kLight);
             }
             if (score <= bestScore) continue;
@@ -106,7 +107,8 @@ void DrawGuideDots(cairo_t* context, const Letter& letter) {
     for (const Stroke& stroke : letter.glyph.strokes) {
         for (const float distance : Steps(stroke, kDotSpacing)) {
             const Vec2 dot = stroke.At(distance);
-            if (std::ranges::any_of(dots, [&](Vec2 other) { return Distance(dot, other) < kLeastGap; })) continue;
+            if (std::ranges::any_of(dots, [&](Vec2 other) { return Distance(dot, other) < kLeastGap; }))
+                continue;
             dots.push_back(dot);
             DrawLine(context, {dot, dot}, 2 * kDotRadius);
         }
@@ -161,7 +163,8 @@ std::vector<Letter::Slice> Letter::Cover() const {
         const Stroke& stroke = glyph.strokes[index];
         float last = 0;
         for (const float distance : Steps(stroke, kBrushStep)) {
-            const Canvas slice = CutSlice(cover, stroke.Between(last, distance), glyph.thickness / 2 + kBrushOverRim);
+            const Canvas slice =
+                CutSlice(cover, stroke.Between(last, distance), glyph.thickness / 2 + kBrushOverRim);
             if (!slice.InkArea().empty()) slices.push_back({slice.Trimmed(), index, distance});
             last = distance;
         }

@@ -17,7 +17,8 @@ struct Command {
 const Command kCommands[] = {
     {"sheet", "SOURCE OUT.png", [](const Arguments& a) { DrawPreview(a[0], a[1]); }},
     {"scene", "FOLDER RESOURCES", [](const Arguments& a) { BakeSceneAtlas(Scene::Read(a[0]), a[1]); }},
-    {"letter", "FOLDER LANGUAGE RESOURCES", [](const Arguments& a) { BakeLetter(Scene::Read(a[0]), a[1], a[2]); }},
+    {"letter", "FOLDER LANGUAGE RESOURCES",
+     [](const Arguments& a) { BakeLetter(Scene::Read(a[0]), a[1], a[2]); }},
     {"atlas", "FOLDER NAME RESOURCES", [](const Arguments& a) { BakeFolderAtlas(a[0], a[1], a[2]); }},
     {"screen", "FILE.svg NAME RESOURCES", [](const Arguments& a) { BakeScreen(a[0], a[1], a[2]); }},
 };
@@ -29,7 +30,8 @@ int Run(const Arguments& words) {
         return 0;
     }
     std::cerr << "usage:\n";
-    for (const Command& command : kCommands) std::cerr << "  bake " << command.name << ' ' << command.parameters << '\n';
+    for (const Command& command : kCommands)
+        std::cerr << "  bake " << command.name << ' ' << command.parameters << '\n';
     return 2;
 }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr int kWidthStep = 128;
 
 // Drops each box in turn to the lowest place on the skyline that the earlier ones make.
-std::optional<Packing> PackInWidth(const std::vector<glm::ivec2>& boxes, const std::vector<int>& order, int width) {
+std::optional<Packing> PackInWidth(const std::vector<glm::ivec2>& boxes, const std::vector<int>& order,
+                                   int width) {
     Packing packing{.corners = std::vector<glm::ivec2>(boxes.size())};
     std::vector<int> skyline(width);
     for (const int index : order) {

@@ -28,10 +28,12 @@ void DrawFigure(const Svg& svg, pugi::xml_node node, const Canvas& canvas) {
 Canvas RenderPicture(const Path& file, float density, const std::string& language) {
     const Svg svg(file);
     for (const auto& found : svg.root().select_nodes("*[@data-language]")) {
-        if (language != found.node().attribute("data-language").value()) svg.root().remove_child(found.node());
+        if (language != found.node().attribute("data-language").value())
+            svg.root().remove_child(found.node());
     }
     Canvas canvas = svg.Render(density);
-    for (const auto& found : svg.root().select_nodes(".//*[@data-figure]")) DrawFigure(svg, found.node(), canvas);
+    for (const auto& found : svg.root().select_nodes(".//*[@data-figure]"))
+        DrawFigure(svg, found.node(), canvas);
     return canvas;
 }
 

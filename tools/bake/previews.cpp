@@ -105,14 +105,16 @@ void DrawAlphabets(const Path& folder, const Path& png) {
     for (const char* file : {"en.txt", "ru.txt", "digits.txt"}) {
         for (const Glyph& glyph : ReadGlyphs(folder / file)) {
             const Letter letter{glyph, kSamplePaint};
-            sheet.Add({SizeLabel(glyph.text, letter.Area()), letter.Area(), kAlphabetScale, [=](cairo_t* context) {
-                letter.Painted(1).DrawOn(context);
-                int number = 0;
-                for (const Stroke& stroke : letter.glyph.strokes) {
-                    const Placed placed(context, stroke.At(letter.glyph.thickness / 2), 1 / kAlphabetScale);
-                    DrawLabel(context, std::to_string(++number), {-4, 5}, kWhite);
-                }
-            }});
+            sheet.Add(
+                {SizeLabel(glyph.text, letter.Area()), letter.Area(), kAlphabetScale, [=](cairo_t* context) {
+                     letter.Painted(1).DrawOn(context);
+                     int number = 0;
+                     for (const Stroke& stroke : letter.glyph.strokes) {
+                         const Placed placed(context, stroke.At(letter.glyph.thickness / 2),
+                                             1 / kAlphabetScale);
+                         DrawLabel(context, std::to_string(++number), {-4, 5}, kWhite);
+                     }
+                 }});
         }
     }
     sheet.Save(png);
@@ -165,8 +167,8 @@ void DrawSvg(const Svg& svg, const Path& png) {
         art.Add(svg.file());
         AddSprites(sheet, art, kLargeDensity);
     } else {
-        sheet.SetLead(
-            {svg.file().stem(), svg.ViewBox(), 1, [&](cairo_t* context) { RenderPicture(svg.file(), 1).DrawOn(context); }});
+        sheet.SetLead({svg.file().stem(), svg.ViewBox(), 1,
+                       [&](cairo_t* context) { RenderPicture(svg.file(), 1).DrawOn(context); }});
     }
     sheet.Save(png);
 }

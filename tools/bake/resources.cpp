@@ -16,7 +16,8 @@ std::string LetterAtlasName(const Scene& scene, const std::string& language, con
 bool IsOpaque(const Canvas& canvas) {
     // Where two shapes only meet, smoothing leaves a slightly clear seam.
     constexpr uint32_t kLeastAlpha = 128;
-    return std::all_of(canvas.row(0), canvas.row(canvas.height()), [](uint32_t pixel) { return pixel >> 24 >= kLeastAlpha; });
+    return std::all_of(canvas.row(0), canvas.row(canvas.height()),
+                       [](uint32_t pixel) { return pixel >> 24 >= kLeastAlpha; });
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void Write(Bitmap bitmap, const Path& file, Compression compression) {
 
     WebPConfig config;
     WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw BakeError(file, "libwebp does not match");
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        throw BakeError(file, "libwebp does not match");
     config.quality = kQuality;
     config.method = kLossyEffort;
     config.use_sharp_yuv = true;
