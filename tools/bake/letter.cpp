@@ -118,6 +118,8 @@ void DrawGuideDots(cairo_t* context, const Letter& letter) {
 // Copies what a brush of `radius` reaches on its `way`, with some overlap, and takes that off `cover`.
 Canvas CutSlice(const Canvas& cover, const std::vector<Vec2>& way, float radius) {
     Canvas slice(Grown({way.back(), {}}, radius + kSliceOverlap + 2 * kBrushStep), cover.density());
+    // The forward edge lies on later slices, and a hard one packs much smaller.
+    cairo_set_antialias(slice.context(), CAIRO_ANTIALIAS_NONE);
     DrawLine(slice.context(), way, 2 * (radius + kSliceOverlap));
     cairo_set_operator(slice.context(), CAIRO_OPERATOR_IN);
     cover.DrawOn(slice.context());
@@ -154,6 +156,7 @@ Canvas Letter::Outline() const {
 
 std::vector<Letter::Slice> Letter::Cover() const {
     const Canvas cover(Area(), kLargeDensity);
+    cairo_set_antialias(cover.context(), CAIRO_ANTIALIAS_FAST);  // fewer shades, smaller files
     SetColor(cover.context(), kWhite);
     DrawStrokes(cover.context(), glyph, kCoverOverRim);
     DrawGuideDots(cover.context(), *this);

@@ -7,9 +7,9 @@
 namespace zimblora::bake {
 namespace {
 
-constexpr float kQuality = 93;
-constexpr int kLossyEffort = 2;     // of 6; more is much slower for little gain
-constexpr int kLosslessEffort = 1;  // of 9
+constexpr float kQuality = 90;
+constexpr int kLossyEffort = 3;     // of 6; more is much slower for little gain
+constexpr int kLosslessEffort = 3;  // of 9
 constexpr int kBleedPixels = 4;
 constexpr uint32_t kAlphaMask = 0xff000000;
 constexpr uint32_t kClearWhite = 0x00ffffff;
