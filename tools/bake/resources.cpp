@@ -66,7 +66,7 @@ void BakeScreen(const Path& file, const std::string& name, const Path& resources
     cairo_set_operator(picture.context(), CAIRO_OPERATOR_DEST_OVER);
     SetColor(picture.context(), kWhite);
     cairo_paint(picture.context());
-    WriteImages(picture, resources / "Images" / name);
+    WriteImages(picture, resources / "Images" / name, Compression::fine);
 }
 
 }  // namespace zimblora::bake

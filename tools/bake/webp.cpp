@@ -8,6 +8,7 @@ namespace zimblora::bake {
 namespace {
 
 constexpr float kQuality = 90;
+constexpr float kFineQuality = 96;
 constexpr int kLossyEffort = 3;     // of 6; more is much slower for little gain
 constexpr int kLosslessEffort = 3;  // of 9
 constexpr int kBleedPixels = 4;
@@ -84,7 +85,7 @@ void Write(Bitmap bitmap, const Path& file, Compression compression) {
     WebPPicture picture;
     if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
         throw BakeError(file, "libwebp does not match");
-    config.quality = kQuality;
+    config.quality = compression == Compression::fine ? kFineQuality : kQuality;
     config.method = kLossyEffort;
     config.use_sharp_yuv = true;
     config.exact = true;  // keeps the colour of clear pixels

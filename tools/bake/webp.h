@@ -5,7 +5,8 @@
 
 namespace zimblora::bake {
 
-enum class Compression { lossy, lossless };
+// `fine` is lossy too, but keeps wide gradients free of bands.
+enum class Compression { lossy, fine, lossless };
 
 // Writes `large` as "<stem>@2x.webp", and at half the size as "<stem>.webp", with straight alpha.
 void WriteImages(const Canvas& large, const Path& stem, Compression compression = Compression::lossy);
