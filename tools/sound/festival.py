@@ -3,7 +3,7 @@
 import re
 import subprocess
 import tempfile
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import numpy as np
@@ -11,11 +11,13 @@ import numpy as np
 import audio
 
 VOICES = {
-    # The rate is a little slower than the voice's own, for small listeners.
+    # A little slower than the voice's own rate, for small listeners; its hard "t" makes "letter" "lecture".
     "en": """(voice_cmu_us_slt_arctic_hts)
-             (set! hts_engine_params (append hts_engine_params '(("-r" 0.88))))""",
+             (set! hts_engine_params (append hts_engine_params '(("-r" 0.88))))
+             (lex.add.entry '("letter" n (((l eh) 1) ((d er) 0))))""",
     "ru": "(voice_msu_ru_nsh_clunits)",
 }
+FULL_VOICE = 10  # dB below a vowel's loudest moment
 SPELLED_OUT = re.compile(r"([\w-]+)\[([^]]+)\]")  # word[phonemes]
 
 SAY = r"""
@@ -58,6 +60,22 @@ class Take:
     @property
     def spoken(self):
         return [phoneme for phoneme in self.phonemes if not phoneme.is_pause]
+
+    def cut(self, start, end):
+        return self.samples[audio.count(start) : audio.count(end)]
+
+    def split(self, phoneme, start, end):
+        """The take with that phoneme in three pieces, and the middle piece."""
+        pieces = [replace(phoneme, end=start), replace(phoneme, start=start, end=end), replace(phoneme, start=end)]
+        index = self.phonemes.index(phoneme)
+        return Take(self.samples, self.phonemes[:index] + pieces + self.phonemes[index + 1 :]), pieces[1]
+
+    def loud_part(self, phoneme):
+        """From when to when a vowel is at full voice: one that ends a word is often half silence."""
+        levels = audio.frame_levels(self.cut(phoneme.start, phoneme.end))
+        loud = np.flatnonzero(levels > levels.max() - FULL_VOICE)
+        start, end = phoneme.start + np.array([loud[0] + 0.2, loud[-1] + 0.8]) * audio.FRAME / audio.RATE
+        return start, end
 
 
 def _commands(text, file):

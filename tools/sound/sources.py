@@ -31,8 +31,13 @@ class Line(Clip):
 
     @property
     def spoken(self):
-        """What the synthesiser reads: for a letter's sound, the words that it is cut from."""
-        return self.text.split("/")[-1].strip()
+        """All that the synthesiser reads, the words to be cut off included."""
+        return re.sub("[()]", "", self.text.split("/")[-1]).strip()
+
+    @property
+    def run_up(self):
+        """How many words, written in brackets at the start, are read and then cut off."""
+        return len(self.text.partition(")")[0].split()) if self.text.startswith("(") else 0
 
     @property
     def leads_on(self):
