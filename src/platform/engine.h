@@ -10,6 +10,7 @@
 #include "platform/render/atlas_library.h"
 #include "platform/render/bone_animation.h"
 #include "platform/render/camera.h"
+#include "platform/render/glyph_cache.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/collider.h"
@@ -57,6 +58,7 @@ public:
     TweenPlayer tweens;
     Contacts contacts;
     AtlasLibrary atlases;
+    GlyphCache glyphs;
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<BoneAnimation>> animations;
     World world;

@@ -53,7 +53,7 @@ public:
 
     // Null when the bytes are no image, a damaged one or one that is too large.
     virtual std::shared_ptr<Texture> Decode(std::string_view bytes) = 0;
-    // A transparent texture; null when it cannot be made.
+    // It holds nothing certain until it is written; null when it cannot be made.
     virtual std::shared_ptr<Texture> MakeTexture(int width, int height) = 0;
     // Writes rows of RGBA bytes, `width` pixels each, with their top left corner at x, y.
     virtual void Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) = 0;

@@ -1,0 +1,93 @@
+#include "platform/render/glyph_cache.h"
+
+#include "platform/engine.h"
+
+namespace zimblora {
+namespace {
+
+// Each is twice the last, which is as far as plain filtering shrinks a picture cleanly.
+constexpr std::array kEmSizes{24, 48, 96, 192, 384};
+constexpr float kMostStretch = 1.1f;
+constexpr int kMargin = 1;             // clear pixels round a glyph, for the filter to fade into
+constexpr std::size_t kMostPages = 2;  // unless a single frame shows more
+constexpr int kPageSide = 1024;        // doubled on a dense screen
+constexpr float kDenseScreenHeight = 1200;
+
+int EmSizeFor(float emPixels) {
+    const auto size = std::ranges::lower_bound(kEmSizes, emPixels / kMostStretch);
+    return size == kEmSizes.end() ? kEmSizes.back() : *size;
+}
+
+// Even the clear pixels are white, so that filtering leaves no dark fringe.
+std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap, glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels(4 * size.x * size.y, 255);
+    auto coverage = bitmap.coverage.begin();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const bool isMargin = std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < kMargin;
+            pixels[4 * (y * size.x + x) + 3] = isMargin ? 0 : *coverage++;
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+Font& GlyphCache::GetFont(const std::string& name) {
+    if (const auto found = fonts_.find(name); found != fonts_.end()) return found->second;
+    const auto file = engine().resources.FileOf("Fonts/" + name, Resources::Kind::font);
+    return fonts_.try_emplace(name, file).first->second;
+}
+
+GlyphCache::Picture GlyphCache::GetPicture(Font& font, char32_t character, float emPixels, float rim) {
+    const int em = EmSizeFor(emPixels);
+    const float rimPixels = rim * static_cast<float>(em);
+    const Key key{&font, character, em, std::lround(rimPixels)};
+    for (Page& page : pages_) {
+        if (const auto found = page.pictures.find(key); found != page.pictures.end()) {
+            page.lastDrawn = engine().clock.frame;
+            return found->second;
+        }
+    }
+
+    const Font::Bitmap bitmap = font.Rasterise(character, em, rimPixels);
+    const glm::ivec2 size = glm::ivec2(bitmap.area.size) + 2 * kMargin;
+    if (bitmap.area.empty() || std::max(size.x, size.y) > kPageSide) return {};
+    Page& page = PageWithRoom(size);
+    page.lastDrawn = engine().clock.frame;
+    Picture& picture = page.pictures[key];
+    if (!page.texture) return picture;
+
+    engine().graphics.Write(*page.texture, page.pen.x, page.pen.y, size.x, WhitePixels(bitmap, size));
+    // The quad ends in the middle of the margin, where the filter cannot reach a neighbour.
+    const Vec2 shown = bitmap.area.size + Vec2(kMargin);
+    const Vec2 pageSize(page.texture->width, page.texture->height);
+    picture = {.texture = page.texture.get(),
+               .area = Rect::Around(bitmap.area.center() / Vec2(em), shown / Vec2(em)),
+               .uv = {(Vec2(page.pen) + kMargin / 2.f) / pageSize, shown / pageSize}};
+    page.pen.x += size.x;
+    page.rowHeight = std::max(page.rowHeight, size.y);
+    return picture;
+}
+
+bool GlyphCache::Page::MovePenToFit(glm::ivec2 size) {
+    if (!texture) return true;
+    if (pen.x + size.x > texture->width) pen = {0, pen.y + std::exchange(rowHeight, 0)};
+    return pen.y + size.y <= texture->height;
+}
+
+GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {
+    if (!pages_.empty() && pages_.back().MovePenToFit(size)) return pages_.back();
+    std::shared_ptr<Texture> texture;
+    while (pages_.size() >= kMostPages) {
+        const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
+        if (stalest->lastDrawn == engine().clock.frame) break;
+        texture = std::move(stalest->texture);
+        pages_.erase(stalest);
+    }
+    const int side = engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide;
+    return pages_.emplace_back(
+        Page{.texture = texture ? texture : engine().graphics.MakeTexture(side, side)});
+}
+
+}  // namespace zimblora

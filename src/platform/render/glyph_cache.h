@@ -1,0 +1,43 @@
+#pragma once
+
+#include <list>
+#include <tuple>
+
+#include "platform/render/font.h"
+#include "platform/render/graphics.h"
+
+namespace zimblora {
+
+// The fonts, and white pictures of their glyphs, drawn on demand into a few shared textures.
+class GlyphCache {
+public:
+    struct Picture {
+        const Texture* texture = nullptr;  // null: nothing to draw
+        Rect area;                         // in ems, from the glyph's origin
+        Rect uv;
+    };
+
+    Font& GetFont(const std::string& name);
+    // Sharp at `emPixels`, and grown by `rim` ems. It is good until the next frame.
+    Picture GetPicture(Font& font, char32_t character, float emPixels, float rim);
+
+private:
+    using Key = std::tuple<const Font*, char32_t, int, long>;  // with the em and the rim in pixels
+    // Filled row by row, and emptied as a whole.
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::map<Key, Picture> pictures;
+        glm::ivec2 pen{};
+        int rowHeight = 0;
+        std::int64_t lastDrawn = 0;  // frame
+
+        bool MovePenToFit(glm::ivec2 size);
+    };
+
+    Page& PageWithRoom(glm::ivec2 size);
+
+    std::map<std::string, Font> fonts_;
+    std::list<Page> pages_;  // the last one is being filled
+};
+
+}  // namespace zimblora

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
+
+namespace zimblora {
+
+// Runs the engine until the window is closed.
+void RunMainLoop(Engine& game, Window& window, Mixer& mixer);
+
+}  // namespace zimblora

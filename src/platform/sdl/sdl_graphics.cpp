@@ -1,0 +1,169 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace zimblora {
+namespace {
+
+struct SdlTexture final : Texture {
+    ~SdlTexture() override {
+        if (!renderer.expired()) SDL_DestroyTexture(handle);
+    }
+
+    SDL_Texture* handle = nullptr;
+    std::weak_ptr<SDL_Renderer> renderer;
+};
+
+SDL_Texture* HandleOf(const Texture* texture) {
+    const auto* own = dynamic_cast<const SdlTexture*>(texture);
+    return own ? own->handle : nullptr;
+}
+
+// Filtering premultiplied colours lets a clear pixel add nothing, so edges get no dark fringe.
+SDL_BlendMode PremultipliedBlend() {
+    constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kRest, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      kRest, SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(std::span<std::uint8_t> pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (auto& channel : pixels.subspan(i, 3))
+            channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    }
+}
+
+SDL_Color ToBytes(Color color, bool isPremultiplied) {
+    color = glm::clamp(color, 0.f, 1.f);
+    if (isPremultiplied) color *= Color(Vec3(color.a), 1);
+    const glm::vec<4, Uint8> bytes(color * 255.f + 0.5f);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(const char* drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+}
+
+SdlGraphics::~SdlGraphics() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlGraphics::Open(const char* title, glm::ivec2 size, std::uint32_t windowFlags) {
+    // Asking for OpenGL at once spares SDL making the window twice.
+    for (const std::uint32_t api : {std::uint32_t{SDL_WINDOW_OPENGL}, 0u}) {
+        if (window_) break;
+        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   windowFlags | api);
+    }
+    if (!window_) Fail("cannot open a window");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer) Fail("cannot draw in the window");
+    renderer_.reset(renderer, SDL_DestroyRenderer);
+    // SDL's last resort, its software renderer, blends straight alpha only.
+    isPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+    if (!isPremultiplied_) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::shared_ptr<Texture> SdlGraphics::Decode(std::string_view bytes) {
+    auto image = DecodeImage(bytes);
+    auto texture = image ? MakeTexture(image->width, image->height) : nullptr;
+    if (texture) Upload(*texture, 0, 0, std::move(*image));
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!handle) return nullptr;
+    SDL_SetTextureBlendMode(handle, isPremultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    auto texture = std::make_shared<SdlTexture>();
+    texture->handle = handle;
+    texture->renderer = renderer_;
+    texture->width = width;
+    texture->height = height;
+    return texture;
+}
+
+void SdlGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    Upload(texture, x, y,
+           {width, static_cast<int>(pixels.size()) / (4 * width), {pixels.begin(), pixels.end()}});
+}
+
+void SdlGraphics::Upload(Texture& texture, int x, int y, Image image) const {
+    if (isPremultiplied_) Premultiply(image.pixels);
+    const SDL_Rect area{x, y, image.width, image.height};
+    SDL_UpdateTexture(HandleOf(&texture), &area, image.pixels.data(), 4 * image.width);
+}
+
+glm::ivec2 SdlGraphics::PixelSize() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+Rect SdlGraphics::Viewport(const Rect& view) const {
+    const Vec2 window = PixelSize();
+    const Vec2 fit = window / view.size;
+    const Vec2 size = glm::max(glm::round(view.size * std::min(fit.x, fit.y)), 1.f);
+    return {glm::floor((window - size) / 2.f), size};
+}
+
+void SdlGraphics::Draw(const DrawList& list, const Rect& view) {
+    const Rect viewport = Viewport(view);
+    const glm::ivec4 place(viewport.min, viewport.size);
+    const SDL_Rect area{place.x, place.y, place.z, place.w};
+    SDL_RenderSetViewport(renderer_.get(), &area);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+
+    const Vec2 scale = viewport.size / view.size * Vec2(1, -1);
+    const Affine toPixels = Affine::Of(-scale * Vec2(view.left(), view.top()), 0, scale);
+    drawCalls_ = 0;
+    for (auto first = list.begin(); first != list.end(); ++drawCalls_) {
+        const auto last =
+            std::find_if(first, list.end(), [&](const Quad& quad) { return quad.texture != first->texture; });
+        DrawRun({first, last}, toPixels);
+        first = last;
+    }
+    // SDL would otherwise measure fingers against the viewport, though not the mouse.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+}
+
+void SdlGraphics::DrawRun(std::span<const Quad> run, const Affine& toPixels) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Quad& quad : run) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices_.push_back(static_cast<int>(vertices_.size()) + corner);
+        // SDL refuses a whole run for one coordinate that rounding has pushed outside the texture.
+        const Vec2 low = glm::clamp(quad.uv.min, 0.f, 1.f);
+        const Vec2 high = glm::clamp(quad.uv.max(), 0.f, 1.f);
+        const SDL_FPoint uvs[] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+        const SDL_Color colors[] = {ToBytes(quad.top, isPremultiplied_),
+                                    ToBytes(quad.bottom, isPremultiplied_)};
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 pixel = toPixels(quad.corners[corner]);
+            vertices_.push_back({{pixel.x, pixel.y}, colors[corner / 2], uvs[corner]});
+        }
+    }
+    SDL_RenderGeometry(renderer_.get(), HandleOf(run.front().texture), vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+}  // namespace zimblora

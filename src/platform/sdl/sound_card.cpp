@@ -1,0 +1,39 @@
+#include "platform/sdl/sound_card.h"
+
+#include <SDL.h>
+
+#include "platform/log.h"
+
+namespace zimblora {
+namespace {
+
+constexpr Uint16 kBlockFrames = 1024;  // 32 ms
+
+void Feed(void* mixer, Uint8* block, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(block), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+SoundCard::SoundCard(Mixer& mixer) : opening_([this, &mixer] { Open(mixer); }) {}
+
+SoundCard::~SoundCard() {
+    opening_.join();
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundCard::Open(Mixer& mixer) {
+    const SDL_AudioSpec wanted{.freq = Mixer::kRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBlockFrames,
+                               .callback = Feed,
+                               .userdata = &mixer};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device_ = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
+    if (!device_) return log::Info("There is no sound device, so the game is silent");
+    SDL_PauseAudioDevice(device_, false);
+}
+
+}  // namespace zimblora

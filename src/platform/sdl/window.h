@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/sdl/sdl_graphics.h"
+
+union SDL_Event;
+
+namespace zimblora {
+
+// The game's window: what it shows, and the fingers and keys that reach it.
+class Window final : public SdlGraphics {
+public:
+    struct Options {
+        std::optional<glm::ivec2> size;  // by default the largest 3:4 that fits
+        bool isFullscreen = false;
+    };
+
+    // Throws std::runtime_error when there is no display.
+    explicit Window(const Options& options);
+
+    const Screen& GetScreen() const { return screen_; }
+    bool IsClosed() const { return isClosed_; }
+    bool IsMinimised() const { return isMinimised_; }
+
+    void PollEvents(Input& input);
+    // Sleeps until there is an event to poll.
+    void WaitForEvent();
+    void Show(const DrawList& list);
+
+private:
+    void Handle(const SDL_Event& event, Input& input);
+    void HandleWindowChange(int change, Input& input);
+    void ReportFinger(const SDL_Event& event, Touch::Phase phase, Input& input);
+    void ReportMouse(Vec2 point, Touch::Phase phase, Input& input) const;
+    void CancelTouches(Input& input);
+    Rect View() const { return Camera{screen_.size}.View(); }
+    Vec2 ToScreen(Vec2 fractionOfWindow) const;
+
+    Screen screen_;
+    // SDL's fingers that are down, by device and id, with the ids that the game knows them by.
+    std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
+    int latestFinger_ = 0;
+    bool isClosed_ = false;
+    bool isMinimised_ = false;
+};
+
+}  // namespace zimblora
