@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zimblora {
+
+// At least two: 5 gives "05".
+inline std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+// The name of a numbered picture or clip: "seed_" and 3 give "seed_3".
+inline std::string Numbered(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+// One of the variants 1 to `count`, drawn at random.
+std::string AnyVariant(std::string_view prefix, int count);
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> Characters(std::string_view text);
+
+}  // namespace zimblora
