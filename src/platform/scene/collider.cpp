@@ -53,7 +53,10 @@ Collider* Contacts::Raycast(Vec2 point) const {
 std::vector<Contacts::Pair> Contacts::FindOverlaps() const {
     std::vector<Placed> live;
     for (const auto& collider : colliders_) {
-        if (collider->IsLive() && !collider->object().layer.empty()) live.push_back(Place(*collider));
+        // A slow frame has several steps, and what the first one destroys must not be caught again.
+        const SceneObject& object = collider->object();
+        if (collider->IsLive() && !object.layer.empty() && !object.IsDestroyed())
+            live.push_back(Place(*collider));
     }
     std::vector<Pair> pairs;
     for (auto a = live.begin(); a != live.end(); ++a) {

@@ -59,6 +59,7 @@ public:
 
     // Both take the children along. Destruction waits for the end of the frame.
     void Destroy();
+    bool IsDestroyed() const { return isDestroyed_ || (parent_ && parent_->IsDestroyed()); }
     void KeepAcrossScenes() { isKept_ = true; }
 
     template <std::derived_from<Behaviour> T, class... Args>

@@ -17,11 +17,14 @@ void World::Build(const std::function<void()>& build) {
     ++buildDepth_;
     build();
     --buildDepth_;
-    std::vector<SceneObject*> roots;
-    for (std::size_t i = first; i < objects_.size(); ++i) {
-        if (!objects_[i]->Parent()) roots.push_back(objects_[i].get());
+    const std::size_t end = objects_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (!objects_[i]->Parent()) CreateTree(*objects_[i]);
     }
-    for (SceneObject* root : roots) CreateTree(*root);
+    // What was hung on an older object is under none of those roots.
+    for (std::size_t i = first; i < end; ++i) {
+        objects_[i]->ForEachComponent([&](Behaviour& each) { Create(each); });
+    }
 }
 
 void World::Create(Behaviour& component) {

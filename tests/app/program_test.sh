@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real executables, installed somewhere else: how they refuse bad input, and that they run in a window.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none
+export ASAN_OPTIONS=detect_leaks=0  # the system's OpenGL driver leaks
+
+fail() { echo "FAILED: $*"; cat "$work/log"; exit 1; }
+
+# refuses <a word of its one line> <command>...
+refuses() {
+    timeout 20 "${@:2}" 2>"$work/log" && fail "${*:2} succeeded"
+    [[ $(wc -l <"$work/log") == 1 ]] && grep -q -e "$1" "$work/log" || fail "${*:2} should name $1 in one line"
+}
+
+wait_for() {
+    for _ in {1..600}; do "$@" >/dev/null 2>&1 && return; sleep 0.1; done
+    fail "gave up waiting for: $*"
+}
+
+for language in en ru; do
+    cmake --install "$1" --prefix "$work/installed" --component $language >/dev/null
+    mv "$work/installed" "$work/moved $language"
+done
+english="$work/moved en/bin/zimblora-en"
+cp "$english" "$work/alone"
+
+refuses --colour "$english" --colour
+refuses missing.json "$english" --settings missing.json
+refuses resources "$work/alone"
+refuses display env DISPLAY=nowhere SDL_VIDEODRIVER=x11 "$english"
+[[ -e /dev/dri ]] || refuses display "$english"
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -noreset 3>"$work/display" 2>/dev/null &
+wait_for test -s "$work/display"
+export DISPLAY=:$(<"$work/display")
+
+for language in en ru; do
+    "$work/moved $language/bin/zimblora-$language" 2>"$work/log" &
+    game=$!
+    wait_for xdotool search --onlyvisible --name Zimblora
+    sleep 3
+    kill -TERM $game || fail "zimblora-$language ended by itself"
+    wait $game || fail "zimblora-$language ended badly"
+    grep -qE '^(error|warning):|Load Error' "$work/log" && fail "zimblora-$language lacks something"
+    [[ -f $XDG_DATA_HOME/zimblora/preferences-$language.json ]] || fail "zimblora-$language kept no preferences"
+done

@@ -1,0 +1,131 @@
+#include "platform/sdl/picture_taker.h"
+#include "support/scratch_folder.h"
+#include "support/test_game.h"
+
+namespace zimblora {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Png(const Image& image) {
+    const ScratchFolder folder;
+    SavePng(image, folder.path / "image");
+    return folder.Read("image");
+}
+
+std::string BlankPng(int width, int height) {
+    return Png({width, height, std::vector<std::uint8_t>(4 * width * height)});
+}
+
+// Mid grey, 8 pixels high and 256 x `widthByte` + 8 wide.
+std::string Jpeg(char widthByte = 0) {
+    const std::string oneCode = "\1"s + std::string(16, 0);
+    return "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, 1) + "\xff\xc0\0\x0b\x08\0\x08"s + widthByte +
+           "\x08\1\1\x11\0\xff\xc4\0\x14\0"s + oneCode + "\xff\xc4\0\x14\x10"s + oneCode +
+           "\xff\xda\0\x08\1\1\0\0\x3f\0\x3f\xff\xd9"s;
+}
+
+glm::ivec3 PixelAt(const Image& image, int x, int y) {
+    const std::uint8_t* pixel = &image.pixels[4 * (y * image.width + x)];
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+TEST(Images, EachFormatDecodesAndSurvivesDamage) {
+    const std::string webp = *Resources(ResourceFolder()).Read("Images/LoadingBack", Resources::Kind::image);
+    for (const std::string& bytes : {webp, BlankPng(40, 50), Jpeg()}) {
+        const auto image = DecodeImage(bytes);
+        ASSERT_TRUE(image) << bytes.substr(1, 3);
+        EXPECT_EQ(MeasureImage(bytes)->height, image->height);
+        for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, bytes.size() / 2}) {
+            EXPECT_FALSE(DecodeImage(bytes.substr(0, kept))) << bytes.substr(1, 3) << ' ' << kept;
+        }
+        for (std::size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 20) {
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            const auto result = DecodeImage(damaged);
+            EXPECT_TRUE(!result || std::ssize(result->pixels) == 4 * result->width * result->height);
+        }
+    }
+}
+
+TEST(Images, OneThatIsTooLargeIsRefusedByItsHeader) {
+    EXPECT_TRUE(MeasureImage(BlankPng(Graphics::kLargestImage, 1)));
+    EXPECT_FALSE(MeasureImage(BlankPng(1, Graphics::kLargestImage + 1)));
+    EXPECT_TRUE(MeasureImage(Jpeg(15)));
+    EXPECT_FALSE(MeasureImage(Jpeg(16)));
+}
+
+TEST(Drawing, IsUprightBetweenBarsBatchedAndFreeOfDarkFringes) {
+    PictureTaker taker({200, 100});
+    const Rect view = Rect::Around({}, {100, 100});
+    const Rect whole{{0, 0}, {1, 1}};
+    // Red above clear black.
+    const auto texture = taker.Decode(Png({1, 2, {255, 0, 0, 255, 0, 0, 0, 0}}));
+    const Image picture = taker.Take({Quad::Of(nullptr, {}, Rect::Around({}, {999, 999}), whole, kWhite),
+                                      Quad::Of(texture.get(), {}, {{-50, -50}, {50, 100}}, whole, kWhite),
+                                      Quad::Of(texture.get(), {}, {{0, -50}, {50, 100}}, whole, White(0.2f))},
+                                     view);
+    EXPECT_EQ(taker.DrawCalls(), 2);
+    EXPECT_EQ(PixelAt(picture, 48, 50), glm::ivec3(0));
+    EXPECT_EQ(PixelAt(picture, 152, 50), glm::ivec3(0));
+    EXPECT_EQ(PixelAt(picture, 75, 5), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(PixelAt(picture, 75, 95), glm::ivec3(255));
+    EXPECT_NEAR(PixelAt(picture, 125, 5).g, 204, 2);
+    EXPECT_NEAR(PixelAt(picture, 75, 50).g, 128, 8);
+    EXPECT_GE(PixelAt(picture, 75, 50).r, 253);
+}
+
+TextMesh& AddText(const std::string& text) {
+    auto& mesh = NewObject("Text").Add<TextMesh>();
+    mesh.text = text;
+    return mesh;
+}
+
+TEST(Text, BothFontsHaveBothAlphabetsAndLinesAreAsHighAsCapitals) {
+    TestGame game;
+    for (const std::string_view font : {kAndika, kComfortaa}) {
+        TextMesh& mesh = AddText("H");
+        mesh.font = font;
+        const Rect capital = mesh.GetCharacterInfo();
+        EXPECT_NEAR(capital.size.y, 72, 10);
+        mesh.text = "ЙДЁЩЪ яё AZ 09?";
+        EXPECT_GT(mesh.GetCharacterInfo().top(), capital.top() + 10);
+        EXPECT_NEAR(mesh.Bounds().size.y, capital.size.y, 0.01f);
+        mesh.anchor = TextMesh::Anchor::upperRight;
+        mesh.text += "\n\xff\x80stray bytes\xd0";
+        EXPECT_GT(mesh.Bounds().size.y, 2 * capital.size.y);
+        EXPECT_LT(glm::length(mesh.Bounds().max()), 0.01f);
+    }
+    EXPECT_EQ(game.problems, std::vector<std::string>{});
+}
+
+TEST(Text, StaysWithinTwoPagesAndLooksTheSameOnceTheyAreReused) {
+    PictureTaker taker({768, 1024});
+    Headless backend({768, 1024}, ResourceFolder());
+    Engine game(backend.GetServices(&taker), {}, 1);
+    TextMesh& mesh = AddText("");
+    mesh.characterSize = 380;
+    mesh.outlineWidth = 0.26f;
+    mesh.outlineColor = Rgb(0xff0000);
+    std::set<const Texture*> pages;
+    const auto show = [&](const std::string& text) {
+        mesh.text = text;
+        game.Step(TestGame::kFrame);
+        for (const Quad& quad : game.Draw()) pages.insert(quad.texture);
+        return game.Draw();
+    };
+
+    const Image first = taker.Take(show("Н"), game.camera.View());
+    for (char letter = '!'; letter <= 'z'; ++letter) show({letter});
+    const Image again = taker.Take(show("Н"), game.camera.View());
+    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(
+        std::ranges::equal(first.pixels, again.pixels, [](int a, int b) { return std::abs(a - b) < 8; }));
+    const int left = 384 + static_cast<int>(mesh.Bounds().left());
+    EXPECT_EQ(PixelAt(again, left + 10, 512), glm::ivec3(255));
+    EXPECT_EQ(PixelAt(again, left - 20, 512), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(PixelAt(again, left - 30, 512), glm::ivec3(0));
+}
+
+}  // namespace
+}  // namespace zimblora

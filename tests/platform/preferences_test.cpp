@@ -1,0 +1,66 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/scratch_folder.h"
+#include "support/test_game.h"
+
+namespace zimblora {
+namespace {
+
+TEST(Preferences, OutliveTheRun) {
+    const ScratchFolder folder;
+    const auto file = folder.path / "not yet made/store.json";
+    Preferences first(file);
+    first.Set("number", -7);
+    first.Set("text", "Ёж \"x\"\n");
+    first.Save();
+
+    const Preferences second(file);
+    EXPECT_EQ(second.GetInt("number"), -7);
+    EXPECT_EQ(second.GetString("text"), "Ёж \"x\"\n");
+    EXPECT_EQ(second.GetInt("text", 3), 3);
+    EXPECT_EQ(second.GetString("unset", "fallback"), "fallback");
+}
+
+TEST(Preferences, ADamagedFileGivesDefaultsAndIsKeptAside) {
+    for (const char* text :
+         {"", R"({"a": 0, "b")", "[0]", R"({"a": 0, "b": null})", R"({"a": 4294967296})"}) {
+        const ScratchFolder folder;
+        const Preferences store(folder.Write("store", text));
+        EXPECT_EQ(store.GetInt("a", 1), 1) << text;
+        store.Save();
+        EXPECT_TRUE(exists(folder.path / "store.damaged"));
+        EXPECT_EQ(folder.Read("store.damaged"), text);
+    }
+}
+
+TEST(Preferences, TheGameGoesOnWhenTheyCannotBeWritten) {
+    const TestGame game;
+    const ScratchFolder folder;
+    Preferences store(folder.Write("a file", "") / "store");
+    store.Set("a", 2);
+    store.Save();
+    EXPECT_EQ(store.GetInt("a"), 2);
+    EXPECT_EQ(game.problems.size(), 1u);
+}
+
+TEST(Preferences, DyingOrRunningOutOfRoomInMidSaveKeepsTheEarlierOnes) {
+    const ScratchFolder folder;
+    const auto file = folder.Write("store", R"({"a": 5})");
+    const auto saveTooMuch = [&](void (*atTheLimit)(int)) {
+        const rlimit smallFiles{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        std::signal(SIGXFSZ, atTheLimit);
+        Preferences store(file);
+        store.Set("long", std::string(5000, 'x'));
+        store.Save();
+        _exit(0);
+    };
+    EXPECT_EXIT(saveTooMuch([](int) { raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(saveTooMuch(SIG_IGN), testing::ExitedWithCode(0), "Cannot save");
+    EXPECT_EQ(Preferences(file).GetInt("a"), 5);
+}
+
+}  // namespace
+}  // namespace zimblora
