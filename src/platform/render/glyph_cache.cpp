@@ -21,12 +21,11 @@ int EmSizeFor(float emPixels) {
 // Even the clear pixels are white, so that filtering leaves no dark fringe.
 std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap, glm::ivec2 size) {
     std::vector<std::uint8_t> pixels(4 * size.x * size.y, 255);
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0;
     auto coverage = bitmap.coverage.begin();
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const bool isMargin = std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < kMargin;
-            pixels[4 * (y * size.x + x) + 3] = isMargin ? 0 : *coverage++;
-        }
+    for (int y = kMargin; y < size.y - kMargin; ++y) {
+        std::uint8_t* alphas = &pixels[4 * y * size.x + 3];
+        for (int x = kMargin; x < size.x - kMargin; ++x) alphas[4 * x] = *coverage++;
     }
     return pixels;
 }
