@@ -5,7 +5,6 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none
-export ASAN_OPTIONS=detect_leaks=0  # the system's OpenGL driver leaks
 
 fail() { echo "FAILED: $*"; cat "$work/log"; exit 1; }
 
