@@ -32,6 +32,7 @@ void SoundCard::Open(Mixer& mixer) {
                                .userdata = &mixer};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         device_ = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
+    SDL_TLSCleanup();  // this thread is not SDL's own
     if (!device_) return log::Info("There is no sound device, so the game is silent");
     SDL_PauseAudioDevice(device_, false);
 }
