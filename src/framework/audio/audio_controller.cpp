@@ -142,7 +142,11 @@ Routine AudioController::DelayedCallback(Ref<AudioSource> source, float time) {
 
 void AudioController::OnPlayComplete(const AudioSource& source) {
     listPlaySound.remove_if([&](const PlaySoundClass& entry) { return entry.audioSource.Is(source); });
-    // A waiting clip may have stood behind one of the other channel.
+    PlayWaiting();
+}
+
+// A waiting clip may have stood behind one of the other channel.
+void AudioController::PlayWaiting() {
     PlayNext(AUDIO_TYPE::voice);
     PlayNext(AUDIO_TYPE::sound);
 }

@@ -89,6 +89,7 @@ private:
     void PlaySoundWithCallback(PlaySoundClass& sound);
     Routine DelayedCallback(Ref<AudioSource> source, float time);
     void OnPlayComplete(const AudioSource& source);
+    void PlayWaiting();
     void PlayNext(AUDIO_TYPE audioType);
     bool IsListed(Id id) const;
 

@@ -11,6 +11,7 @@ void AudioController::FadeAudioByType(Id id, const FadeOptions& options) {
     if (options.fadeStatus == FADE_STATUS::ALL) {
         listPlaySound.remove_if(
             [&](const PlaySoundClass& entry) { return id.Covers(entry.id) && IsQueued(entry); });
+        PlayWaiting();  // others may have stood behind the dropped ones
     }
     std::vector<PlaySoundClass*> fading;
     for (PlaySoundClass& entry : listPlaySound) {

@@ -22,6 +22,7 @@ void CameraFadeController::CameraFadeIn(SceneObject& listener, const std::string
 }
 
 void CameraFadeController::CameraFadeOut(const Options& options) {
+    tween::Stop(CameraFadeObj().object());  // a running fade would uncover the screen again
     CameraFadeObj().color.a = 1;
     FadeTo(0, options);
 }

@@ -114,7 +114,9 @@ void TouchableObjectController::RemoveMovingObjectFromList(int fingerId) {
 }
 
 void TouchableObjectController::MoveObjects(const Touch& touch) {
-    for (const Record& record : list_moving_objects) {
+    // By index: a step's subscriber may end the drags.
+    for (std::size_t i = 0; i < list_moving_objects.size(); ++i) {
+        const Record record = list_moving_objects[i];
         if (record->touchFingerId == touch.fingerId)
             OnMove(engine().camera.ScreenToWorld(touch.position), *record);
     }

@@ -19,18 +19,21 @@ Curve Curve::Bezier(std::span<const Vec2> controls, int stepsPerPiece) {
 }
 
 Curve Curve::Through(std::span<const Vec2> nodes) {
-    constexpr int kSteps = 20;
+    if (nodes.empty()) return {};
     const int last = static_cast<int>(nodes.size()) - 1;
-    const auto node = [&](int i) { return nodes[std::clamp(i, 0, last)]; };
-    Curve curve;
-    if (!nodes.empty()) curve.Append(nodes[0]);
+    const auto unit = [](Vec2 way) { return way == Vec2(0) ? way : glm::normalize(way); };
+    const auto headingAt = [&](int i) {
+        return unit(unit(nodes[i] - nodes[std::max(i - 1, 0)]) +
+                    unit(nodes[std::min(i + 1, last)] - nodes[i]));
+    };
+    std::vector<Vec2> controls{nodes[0]};
     for (int i = 0; i < last; ++i) {
-        for (int step = 1; step <= kSteps; ++step) {
-            curve.Append(glm::catmullRom(node(i - 1), node(i), node(i + 1), node(i + 2),
-                                         static_cast<float>(step) / kSteps));
-        }
+        // Handles go by their own piece, so that a short one does not loop beside a long one.
+        const float handle = Distance(nodes[i], nodes[i + 1]) / 3;
+        controls.insert(controls.end(), {nodes[i] + handle * headingAt(i),
+                                         nodes[i + 1] - handle * headingAt(i + 1), nodes[i + 1]});
     }
-    return curve;
+    return Bezier(controls);
 }
 
 Vec2 Curve::At(float distance) const {
