@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "menu.h"
 #include "previews.h"
 #include "resources.h"
 
@@ -20,6 +21,9 @@ const Command kCommands[] = {
     {"letter", "FOLDER LANGUAGE RESOURCES",
      [](const Arguments& a) { BakeLetter(Scene::Read(a[0]), a[1], a[2]); }},
     {"atlas", "FOLDER NAME RESOURCES", [](const Arguments& a) { BakeFolderAtlas(a[0], a[1], a[2]); }},
+    {"menu", "FOLDER RESOURCES", [](const Arguments& a) { BakeMenuAtlas(a[0], a[1]); }},
+    {"tiles", "SCENES LANGUAGE PAGE RESOURCES",
+     [](const Arguments& a) { BakeMenuTiles(a[0], a[1], std::stoi(a[2]), a[3]); }},
     {"screen", "FILE.svg NAME RESOURCES", [](const Arguments& a) { BakeScreen(a[0], a[1], a[2]); }},
 };
 

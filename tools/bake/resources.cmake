@@ -99,6 +99,22 @@ endforeach()
 set(backdrop ${art}/loading/LoadingBack.svg)
 bake_resource(Images/LoadingBack@2x.webp ARGUMENTS screen ${backdrop} LoadingBack DEPENDS ${backdrop})
 
+file(GLOB_RECURSE menu_drawings CONFIGURE_DEPENDS ${art}/menu/*)
+find_named_drawings(${art}/menu/pictures/lock_panel.svg lock_figures)
+find_named_drawings(${art}/menu/pictures/rate_panel.svg rate_figures)
+bake_resource(Images/Atlas/MainMenu_General.json
+  ARGUMENTS menu ${art}/menu
+  DEPENDS ${menu_drawings} ${lock_figures} ${rate_figures} ${plans})
+bake_resource(Images/Atlas/MainMenu_Line.json ARGUMENTS atlas ${art}/menu/line MainMenu_Line DEPENDS ${menu_drawings})
+file(GLOB_RECURSE tile_sources CONFIGURE_DEPENDS ${art}/scenes/* ${art}/letters/*)
+foreach(language en ru)
+  foreach(page 1 2)
+    bake_resource(Images/Atlas/MainMenu_GameButtons0${page}-${language}.json
+      ARGUMENTS tiles ${art}/scenes ${language} ${page}
+      DEPENDS ${tile_sources} ${plans})
+  endforeach()
+endforeach()
+
 copy_resource_folder(${PROJECT_SOURCE_DIR}/assets/sound/recorded Sounds)
 copy_resource_folder(${PROJECT_SOURCE_DIR}/assets/texts Localization)
 foreach(font Andika Comfortaa)

@@ -17,6 +17,10 @@ inline std::string Numbered(std::string_view prefix, int number) {
 // One of the variants 1 to `count`, drawn at random.
 std::string AnyVariant(std::string_view prefix, int count);
 
+// Of the Latin and Russian letters in UTF-8 text.
+std::string UpperCase(std::string_view text);
+std::string Replaced(std::string text, std::string_view from, std::string_view to);
+
 // Splits UTF-8 text into its characters.
 std::vector<std::string> Characters(std::string_view text);
 

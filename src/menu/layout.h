@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zimblora {
+
+void BuildMainMenuScene();
+
+}  // namespace zimblora

@@ -1,0 +1,91 @@
+#include "menu/promotion/ads_controller.h"
+
+#include "framework/config/config_main.h"
+#include "framework/util/useful_features.h"
+#include "menu/promotion/base64.h"
+#include "menu/promotion/jsono_controller.h"
+#include "platform/services/http_request.h"
+
+namespace zimblora {
+namespace {
+
+constexpr const char* kStartsKey = "PromoEventsCount";
+constexpr float kDepth = Camera::position.z + 10;
+
+const std::string* FindText(const JSONObject& reply, const std::string& key) {
+    const JSONObject* node = JSONOController::GetObject(reply, key);
+    return node && node->type == JSONObject::Type::string ? &node->text : nullptr;
+}
+
+AdsStruct ReadReply(std::string_view json) {
+    const auto reply = JSONObject::Parse(json);
+    const std::string* link = reply ? FindText(*reply, "url") : nullptr;
+    const std::string* data = link ? FindText(*reply, "data") : nullptr;
+    const auto image = data ? DecodeBase64(*data) : std::nullopt;
+    return image ? AdsStruct(*image, *link) : AdsStruct();
+}
+
+}  // namespace
+
+void AdsController::OnBegin() {
+    instance = this;
+    if (IEvenCount() < needEventCount) return SetIEvenCount(IEvenCount() + 1);
+    timeStart = engine().clock.fixedTime;
+    GetAdsFromServer();
+}
+
+int AdsController::IEvenCount() {
+    if (iEvenCount == -1) iEvenCount = engine().preferences.GetInt(kStartsKey);
+    return iEvenCount;
+}
+
+void AdsController::SetIEvenCount(int count) { ConfigMain::SetInt(kStartsKey, iEvenCount = count); }
+
+void AdsController::GetAdsFromServer() {
+    if (engine().settings.promotionUrl.empty()) return;
+    const bool isAndroid = engine().device.GetPlatform() == Device::Platform::android;
+    StartRoutine(DownloadAds(isAndroid ? "Android" : "IOS", ConfigMain::CurrentLanguage(),
+                             ConfigMain::GetCurrentAppID()));
+}
+
+Routine AdsController::DownloadAds(std::string platform, std::string language, std::string appId) {
+    const std::string& strUrl = engine().settings.promotionUrl;
+    HttpRequest request(strUrl + "/ad.php?platform=" + platform + "&lang=" + language + "&fromapp=" + appId);
+    while (!request.Poll()) co_await NextFrame{};
+    if (request.Error().empty()) {
+        Show(ReadReply(request.Text()));
+    } else {
+        log::Info("Promo - " + request.Error());
+    }
+}
+
+void AdsController::Show(const AdsStruct& ads) {
+    if (!ads.appTexture) return;
+    baner = prefab_Ads.Instantiate();
+    baner->object().SetParent(&object());
+    baner->UpdateImage(ads);
+    baner->showPos = GetShowPos(*ads.appTexture);
+    baner->SetHidePos(GetHidePos(baner->showPos, *ads.appTexture));
+    baner->Show(std::max<float>(showDelay - (engine().clock.fixedTime - timeStart), 0));
+}
+
+Vec2 AdsController::PositionKoeff() {
+    using enum ADS_POSITION;
+    if (positionKoeff == Vec2()) {
+        positionKoeff = {adsPos == BOTTOM_LEFT || adsPos == TOP_LEFT ? -1 : 1,
+                         adsPos == BOTTOM_LEFT || adsPos == BOTTOM_RIGHT ? -1 : 1};
+    }
+    return positionKoeff;
+}
+
+Vec3 AdsController::GetShowPos(const Texture& image) {
+    const Vec2 half(image.width / 2, image.height / 2);
+    return {View().center() + (View().size / 2.f - half) * PositionKoeff(), kDepth};
+}
+
+Vec3 AdsController::GetHidePos(Vec3 showPos, const Texture& image) {
+    const Vec2 way = adsShow == ADS_SHOW::HORISONTAL ? Vec2(image.width, 0) : Vec2(0, image.height);
+    return showPos + Vec3(way * PositionKoeff(), 0);
+}
+
+}  // namespace zimblora
