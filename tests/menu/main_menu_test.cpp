@@ -1,0 +1,245 @@
+#include <random>
+
+#include "framework/audio/audio_controller.h"
+#include "framework/config/config_main.h"
+#include "framework/util/useful_features.h"
+#include "menu/menu_game.h"
+#include "menu/scroll/ui_scroll_view.h"
+
+namespace zimblora {
+namespace {
+
+using enum MenuGame::BUTTON_TYPE;
+
+const Settings kLinks{.supportAddress = "help@example.org",
+                      .vkUrl = "https://example.org/vk",
+                      .facebookUrl = "https://example.org/fb"};
+constexpr Vec2 kOnTile{-100, 100};
+
+float Scrolled() {
+    return MenuGame::Find<UIScrollView>()->object().Y() -
+           MenuGame::Find<UIScrollController>()->rectScrollConteiner.top();
+}
+
+bool IsRunning() { return !PopUp_Controller::isPopUpOpen && engine().clock.timeScale == 1; }
+
+class MenuInBothLanguages : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, MenuInBothLanguages, testing::Values(768, 576, 460));
+
+TEST_P(MenuInBothLanguages, EveryTileStartsItsLevelAndTheListReopensWhereItWas) {
+    MenuGame game({.screen = {GetParam(), 1024}});
+    PopUp_RateApp::SetIsRateNotShow(true);
+    const auto levels = ConfigMain::GetSortListByLevelId(ConfigMain::List_GameScene());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].SceneName());
+        const MainMenu_GameButton& tile = *engine().world.FindActive<MainMenu_GameButton>().at(i);
+        const int id = levels[i].LangId();
+        EXPECT_EQ(tile.selfSprite->Image(), std::to_string(id) + "-" + ConfigMain::CurrentLanguage());
+        EXPECT_EQ(tile.object().X() < 0, (id < 100 ? id - 1 : id) % 2 == 0) << "A and 0 start a row";
+        if (tile.object().Y() < -430) game.Drag({0, -200}, {0, 200});
+        game.Run(1);
+        const float scrolled = Scrolled();
+        game.Tap(tile.object().Position());
+        ASSERT_TRUE(game.RunUntil([&] { return engine().scenes.ActiveName() == levels[i].SceneName(); }, 8));
+        game.Arrive();
+        EXPECT_EQ(Scrolled(), scrolled);
+    }
+}
+
+TEST_P(MenuInBothLanguages, TextsFitTheirPopUps) {
+    MenuGame game({.screen = {GetParam(), 1024}});
+    for (const auto button : {EMAIL, RATE}) {
+        game.Click(game.PlaceOf(button));
+        SceneObject& popUp = game.Find<PopUp_Controller>()->object();
+        for (const TextMesh* label : popUp.GetAllInTree<TextMesh>()) {
+            const Sprite* under = label->object().Parent()->GetInTree<Sprite>();
+            EXPECT_NE(label->text, "[NULL]");
+            EXPECT_LT(label->Bounds().size.x, 0.9f * under->Bounds().size.x) << label->text;
+            EXPECT_LE(under->Bounds().right(), View().right() + 1);
+        }
+        game.Click(popUp.FindChild("buttonClose")->Position());
+    }
+    EXPECT_EQ(game.problems, std::vector<std::string>());
+}
+
+TEST(Menu, OnlyAPlainTapStartsALevel) {
+    MenuGame game;
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"a drag", [&] { game.Drag(kOnTile, kOnTile + Vec2(0, 60)); }},
+        {"a drag to the next tile",
+         [&] {
+             game.Drag(kOnTile, {100, 100});
+         }},
+        {"a tap that stops a glide",
+         [&] {
+             game.Drag({-100, -400}, kOnTile, 0.1f);
+             game.Tap(kOnTile);
+         }},
+        {"a tap on the bar over a tile",
+         [&] {
+             game.Tap({-360, 450});
+         }},
+        {"a slip from the bar to a tile",
+         [&] {
+             game.Drag({-360, 390}, {-360, 384});
+         }},
+        {"a press that outlasts a pop-up",
+         [&] {
+             game.Click(game.PlaceOf(EMAIL));
+             game.Tap(game.PlaceOfAnswer(1));
+             game.Press(kOnTile);
+             game.Run(1);
+             game.Release(kOnTile);
+         }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        gesture();
+        game.Run(1.5f);
+        ASSERT_FALSE(MainMenu_General::isLevelLoad) << name;
+    }
+    game.Drag(kOnTile, kOnTile + Vec2(8, 8), 0.1f);
+    EXPECT_TRUE(MainMenu_General::isLevelLoad) << "a child's tap wobbles";
+}
+
+TEST(Menu, TheListGlidesAfterAFlingAndStaysWithinItsEnds) {
+    MenuGame game;
+    game.Drag({0, -300}, {0, 0}, 0.1f);
+    const float released = Scrolled();
+    game.Run(2);
+    EXPECT_GT(Scrolled(), released + 200);
+
+    for (const float way : {1, -1}) {
+        for (int i = 0; i < 12; ++i) game.Drag({0, -300 * way}, {0, 300 * way}, 0.1f);
+        game.Run(2);
+        const float hidden =
+            game.Find<UIScrollView>()->scrollViewSize.size.y - (1024 - MainMenu_General::kBarHeight);
+        EXPECT_NEAR(Scrolled(), way > 0 ? hidden : 0, 1);
+    }
+}
+
+TEST(Menu, TheMusicSwitchIsStoredAndWaitsForItsFade) {
+    MenuGame game;
+    game.Tap(game.PlaceOf(MUSIC));
+    game.Click(game.PlaceOf(MUSIC));
+    EXPECT_EQ(engine().preferences.GetInt("isPlayMusic", 1), 0);
+    EXPECT_FALSE(Audio().IsMusicPlayNow());
+    game.Click(game.PlaceOf(EMAIL));
+    game.Click(game.PlaceOf(MUSIC));
+    EXPECT_FALSE(Audio().IsMusicPlayNow()) << "behind a pop-up";
+    game.Click(game.PlaceOfAnswer(1));
+    game.Click(game.PlaceOf(MUSIC));
+    EXPECT_TRUE(Audio().IsMusicPlayNow());
+}
+
+TEST(ParentLock, OpensALinkThatIsSetAfterARightFirstAnswer) {
+    MenuGame game({.settings = kLinks});
+    auto& opened = game.backend.device.openedUrls;
+    const auto solve = [&](auto button) {
+        game.Click(game.PlaceOf(button));
+        game.Click(game.PlaceOfAnswer(game.RightAnswer()));
+    };
+    for (const auto button : {EMAIL, VK, FB}) solve(button);
+    EXPECT_EQ(std::exchange(opened, {}),
+              (std::vector<std::string>{"mailto:help@example.org?subject=Zimblora&body=", kLinks.vkUrl,
+                                        kLinks.facebookUrl}));
+
+    for (const char* first : {"1", "buttonClose"}) {
+        game.Click(game.PlaceOf(VK));
+        game.Tap(game.Find<PopUp_ParentLock>()->object().FindChild(first)->Position());
+        game.Click(game.PlaceOfAnswer(game.RightAnswer()));
+    }
+    engine().settings = {};
+    for (const auto button : {EMAIL, VK, FB}) solve(button);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST(RatePrompt, ComesOnEveryThirdArrivalUntilItIsAnswered) {
+    MenuGame game;
+    const auto arrivalsUntilPrompt = [&] {
+        int arrivals = 0;
+        for (; arrivals < 9 && !PopUp_Controller::isPopUpOpen; ++arrivals) game.Arrive();
+        game.Run(1);
+        return arrivals;
+    };
+    ASSERT_EQ(arrivalsUntilPrompt(), 2);
+    game.Click(game.Find<PopUp_RateApp>()->remindBtn->object().Position());
+    ASSERT_EQ(arrivalsUntilPrompt(), 3);
+    game.Click(game.Find<PopUp_RateApp>()->rateBtn->object().Position());
+    EXPECT_TRUE(game.backend.device.openedUrls.empty());
+    game.Click(game.PlaceOfAnswer(game.RightAnswer()));
+    EXPECT_EQ(game.backend.device.openedUrls.size(), 1u);
+    EXPECT_EQ(arrivalsUntilPrompt(), 9);
+}
+
+TEST(PopUp, LeavesTheGameRunningHoweverEarlyItGoes) {
+    MenuGame game;
+    const auto open = [&](float showDelay) -> auto& {
+        auto& lock = game.Find<MainMenu_ButtonsController>()->prefab_PopUpParentLock.Instantiate();
+        lock.showDelay = showDelay;
+        game.Step(3);
+        return lock;
+    };
+    for (const float showDelay : {0.f, 0.3f}) {
+        open(showDelay).Hide();
+        game.Run(1);
+        EXPECT_TRUE(IsRunning()) << "hidden, with a delay of " << showDelay;
+        open(showDelay);
+        engine().scenes.Load(kLoadingScene);
+        game.Step();
+        EXPECT_TRUE(IsRunning()) << "gone with its scene, with a delay of " << showDelay;
+        engine().scenes.Load(kMainMenuScene);
+        PopUp_RateApp::SetIsRateNotShow(true);
+        game.Run(1);
+    }
+}
+
+TEST(Menu, SurvivesAnHourOfRandomTaps) {
+    MenuGame game({.screen = {460, 1024}, .settings = kLinks});
+    std::mt19937 hand(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(hand);
+    };
+    std::size_t rightAnswers = 0, locks = 0, levels = 0;
+    Ref<PopUp_ParentLock> watched;
+    bool isAnswered = false;
+    double lastFree = 0;
+    // Notes the first button that is clicked on each lock.
+    const auto watch = [&](PopUp_ParentLock& lock) {
+        watched = lock;
+        isAnswered = false;
+        ++locks;
+        for (ButtonsMain* button : lock.object().GetAllInTree<ButtonsMain>()) {
+            const bool isRight = button->object().name == std::to_string(game.RightAnswer());
+            button->OnButtonClick = {&lock,
+                                     [&, isRight, click = button->OnButtonClick](ButtonsMain& clicked) {
+                                         if (!std::exchange(isAnswered, true)) rightAnswers += isRight;
+                                         click(clicked);
+                                     }};
+        }
+    };
+
+    while (engine().clock.realTime < 3600) {
+        if (engine().scenes.ActiveName() != kMainMenuScene) {
+            ++levels;
+            engine().scenes.Load(kMainMenuScene);
+        }
+        if (auto* lock = game.Find<PopUp_ParentLock>(); lock && !watched) watch(*lock);
+        const bool aimsAtBar = between(0, 1) < 0.3f;
+        const Vec2 point{between(-230, 230), between(aimsAtBar ? 380 : -512, 512)};
+        between(0, 1) < 0.2f ? game.Drag(point, {between(-230, 230), between(-512, 512)}, between(0, 0.4f))
+                             : game.Tap(point);
+        game.Run(between(0, 0.4f));
+
+        if (IsRunning() && !MainMenu_General::isLevelLoad) lastFree = engine().clock.realTime;
+        ASSERT_LT(engine().clock.realTime - lastFree, 60) << "stuck";
+        ASSERT_LE(game.backend.device.openedUrls.size(), rightAnswers);
+    }
+    EXPECT_GT(levels, 100u);
+    EXPECT_GT(locks, 100u);
+    EXPECT_GE(game.backend.device.openedUrls.size() + 1, rightAnswers);
+    EXPECT_EQ(game.problems, std::vector<std::string>());
+}
+
+}  // namespace
+
+}  // namespace zimblora

@@ -1,0 +1,154 @@
+#include <fstream>
+
+#include "framework/config/config_main.h"
+#include "menu/loopback_server.h"
+#include "menu/menu_game.h"
+#include "menu/promotion/ads_controller.h"
+#include "menu/promotion/jsono_controller.h"
+#include "platform/media/image_file.h"
+#include "platform/services/http_request.h"
+
+namespace zimblora {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kLink = "https://example.org/game";
+const std::string kNeverEnding = "HTTP/1.1 200 OK\r\n\r\n{";
+
+std::string Base64Png(int width, int height) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("banner-" + std::to_string(getpid()) + ".png");
+    SavePng({width, height, std::vector<std::uint8_t>(4 * width * height, 255)}, file);
+    std::ifstream stream(file, std::ios::binary);
+    std::filesystem::remove(file);
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    unsigned bits = 0;
+    int count = 0;
+    for (int byte; (byte = stream.get()) != EOF;) {
+        bits = bits << 8 | byte;
+        for (count += 8; count >= 6;) text += kDigits[bits >> (count -= 6) & 63];
+    }
+    if (count > 0) text += kDigits[bits << (6 - count) & 63] + std::string(3 - count / 2, '=');
+    return text;
+}
+
+std::string Json(const std::string& data, const std::string& link = kLink) {
+    return R"({"url": ")" + link + R"(", "data": ")" + data + "\"}";
+}
+
+std::string Http(const std::string& body, const std::string& status = "200 OK") {
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The network runs on the real clock.
+bool StepUntil(TestGame& game, const std::function<bool()>& isDone) {
+    for (int tries = 0; tries < 10'000 && !isDone(); ++tries) {
+        game.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    return isDone();
+}
+
+class Promotion : public testing::Test {
+protected:
+    Promotion() { PopUp_RateApp::SetIsRateNotShow(true); }
+
+    // Arrives at the menu, and gives the banner if one has slid in.
+    AdsObject* Fetch(LoopbackServer& server) {
+        engine().settings.promotionUrl = server.url;
+        game.Arrive();
+        EXPECT_TRUE(StepUntil(game, [&] { return !server.Finished().empty(); }));
+        game.Run(3);
+        return game.Find<AdsObject>();
+    }
+
+    MenuGame game;
+};
+
+TEST(PromotionInBothLanguages, AsksOnEveryStartButTheFirst) {
+    LoopbackServer server(Http(Json(Base64Png(201, 100))));
+    MenuGame game({.settings = {.promotionUrl = server.url}});
+    game.Arrive();
+    ASSERT_TRUE(StepUntil(game, [&] { return !server.Finished().empty(); }));
+    game.Run(3);
+    EXPECT_EQ(server.Finished(),
+              std::vector{"GET /ad.php?platform=IOS&lang=" + ConfigMain::CurrentLanguage() +
+                          "&fromapp=" + ConfigMain::GetCurrentAppID() + " HTTP/1.1"});
+    EXPECT_EQ(game.Find<AdsObject>()->object().Position(), Vec3(284, -462, -10));
+
+    game.Click({0, 500});
+    EXPECT_FALSE(game.Find<AdsObject>()) << "a touch elsewhere sends it away";
+}
+
+TEST_F(Promotion, OpensOnlyARemoteLinkAndOnlyPastTheLock) {
+    const std::pair<std::string, bool> links[] = {
+        {kLink, true},           {"market://details?id=a", true}, {"file:///bin/sh", false},
+        {"FiLe:/bin/sh", false}, {" file:/bin/sh", false},        {"/tmp/a:b", false},
+        {"C:/a.exe", false},     {"example.org", false},          {"", false},
+    };
+    for (const auto& [link, opens] : links) {
+        LoopbackServer server(Http(Json(Base64Png(200, 100), link)));
+        const AdsObject* banner = Fetch(server);
+        ASSERT_TRUE(banner);
+        game.Click(banner->object().Position());
+        ASSERT_FALSE(MainMenu_General::isLevelLoad) << "the tile behind it took the tap";
+        EXPECT_TRUE(game.backend.device.openedUrls.empty());
+        game.Click(game.PlaceOfAnswer(game.RightAnswer()));
+        EXPECT_EQ(std::exchange(game.backend.device.openedUrls, {}), std::vector(opens, link));
+    }
+}
+
+TEST_F(Promotion, ABadReplyShowsNoBanner) {
+    const std::string image = Base64Png(200, 100);
+    const std::string good = Json(image);
+    const std::pair<const char*, std::string> replies[] = {
+        {"an error status", Http(good, "500 Broken")},
+        {"too long", Http(good + std::string(HttpRequest::kLargestReply, ' '))},
+        {"empty", Http("")},
+        {"cut off", Http(good.substr(0, good.size() - 1))},
+        {"nested too deep", Http(std::string(100'000, '[') + good + std::string(100'000, ']'))},
+        {"no link", Http(R"({"url": 5, "data": ")" + image + "\"}")},
+        {"bad base64", Http(Json("!" + image))},
+        {"no image", Http(Json("aGVsbG8="))},
+        {"too wide", Http(Json(Base64Png(4097, 40)))},
+    };
+    for (const auto& [name, reply] : replies) {
+        LoopbackServer server(reply);
+        EXPECT_FALSE(Fetch(server)) << name;
+    }
+
+    // The last server is gone, so its port refuses.
+    game.notes.clear();
+    game.Arrive();
+    ASSERT_TRUE(StepUntil(game, [&] { return !game.notes.empty(); }));
+    EXPECT_TRUE(game.notes.back().starts_with("Promo - "));
+}
+
+TEST_F(Promotion, AReplyThatNeverEndsHoldsNothingUp) {
+    LoopbackServer server(kNeverEnding);
+    engine().settings.promotionUrl = server.url;
+    const auto start = std::chrono::steady_clock::now();
+    game.Arrive();
+    game.Click({-100, 100});
+    EXPECT_EQ(engine().scenes.ActiveName(), kLoadingScene);
+
+    HttpRequest request(server.url, 100ms);
+    EXPECT_TRUE(StepUntil(game, [&] { return request.Poll(); }));
+    EXPECT_NE(request.Error(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST(JsonLookup, TakesTheFirstMatchDepthFirst) {
+    const auto tree =
+        JSONObject::Parse(R"({"z": [{"url": "first"}], "url": "second", "a": {"x": 1}, "c": {"b": "2"}})")
+            .value();
+    EXPECT_EQ(JSONOController::GetObject(tree, "url")->text, "first");
+    EXPECT_EQ(JSONOController::GetObject(tree, std::vector<std::string>{"a", "b"})->text, "2");
+    EXPECT_EQ(JSONOController::GetObject(tree, std::vector<std::string>{"b", "a"}), nullptr);
+}
+
+}  // namespace
+
+}  // namespace zimblora
