@@ -142,7 +142,8 @@ TEST_F(Dragging, ADragStepMayEndTheDrags) {
     Watched({});
     service.OnMoveObject = {&service, [this] {
                                 ++moves;
-                                service.EndDrags();
+                                while (!service.List_moving_objects().empty())
+                                    service.EndDrag(*service.List_moving_objects().front()->selfObj);
                             }};
     game.Drag({0, 0}, {100, 0});
     EXPECT_EQ(moves, 1);

@@ -21,6 +21,10 @@ void TouchableObjectController::RemoveWatchObject(const SceneObject& watched) {
     if (record != list_objects.end()) list_objects.erase(record);
 }
 
+void TouchableObjectController::EndDrag(const SceneObject& dragged) {
+    std::erase_if(list_moving_objects, [&](const Record& each) { return each->selfObj.Is(dragged); });
+}
+
 TouchableObjectController::Record TouchableObjectController::FirstTapped() const {
     const auto record =
         std::ranges::find_if(list_touched_objects, [](const Record& each) { return !each->isMoving; });

@@ -50,8 +50,8 @@ public:
     // Removes its first record. Neither form ends a drag.
     void RemoveWatchObject(const SceneObject& watched);
     void RemoveAllWatchObject() { list_objects.clear(); }
-    // Lets every dragged object go where it is, without an event.
-    void EndDrags() { list_moving_objects.clear(); }
+    // Lets it go where it is, without an event.
+    void EndDrag(const SceneObject& dragged);
 
     const Records& List_objects() const { return list_objects; }
     // Hit by the last press or release.

@@ -53,8 +53,13 @@ void Curve::Append(Vec2 point) {
 BezierPath::BezierPath(std::vector<Vec2> controls)
     : controls_(std::move(controls)), curve_(Curve::Bezier(controls_)), length_(curve_.Length()) {}
 
+void BezierPath::Trim(float from, float to) {
+    start_ = from;
+    length_ = std::min(to, curve_.Length()) - from;
+}
+
 Vec3 BezierPath::GetPointAt(float progress) const {
-    return {object().ToWorld()(curve_.At(std::clamp(progress, 0.f, 1.f) * length_)), object().Z()};
+    return {object().ToWorld()(curve_.At(start_ + std::clamp(progress, 0.f, 1.f) * length_)), object().Z()};
 }
 
 float BezierPath::ApproximateLength(int steps) const {

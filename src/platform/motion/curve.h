@@ -36,13 +36,14 @@ public:
     // In the world, by that many straight steps between each two anchors.
     float ApproximateLength(int steps) const;
 
-    // Ends the path early, at that distance along it.
-    void CutAt(float distance) { length_ = distance; }
+    // Keeps only the stretch between two distances along the whole curve.
+    void Trim(float from, float to);
     float LocalLength() const { return length_; }
 
 private:
     std::vector<Vec2> controls_;
     Curve curve_;
+    float start_ = 0;
     float length_;
 };
 

@@ -12,7 +12,7 @@ BoneAnimation& BoneAnimation::AddTo(SceneObject& object, const Options& options)
     const Rig& rig = found == atlas->rigs.end() ? kEmptyRig : found->second;
 
     auto& self = object.Add<BoneAnimation>(atlas, rig);
-    self.frame_ = &object.AddChild(options.rig);
+    self.frame_ = &object.AddChild(options.rig, {options.offset, 0});
     self.frame_->SetScale(options.zoom);
     for (const RigBone& bone : rig.bones) {
         SceneObject& parent = bone.parent < 0 ? *self.frame_ : *self.bones_[bone.parent].object;

@@ -14,6 +14,7 @@ public:
     struct Options {
         std::string rig;
         float zoom = 1;  // how much larger than it was drawn the character counts, at scale 1
+        Vec2 offset{};   // of the drawing from its object
     };
 
     // Adds the character of the scene's atlas to `object`, with its bones.
@@ -88,7 +89,7 @@ private:
     std::shared_ptr<const Atlas> atlas_;
     const Rig& rig_;
     ClipPlayer player_;
-    SceneObject* frame_ = nullptr;  // carries the zoom, between the object and "Root"
+    SceneObject* frame_ = nullptr;  // carries the zoom and the offset, between the object and "Root"
     std::vector<BoneState> bones_;
     std::vector<BonePose> pose_;
 };

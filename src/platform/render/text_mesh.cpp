@@ -7,8 +7,9 @@
 namespace zimblora {
 namespace {
 
-constexpr float kLineSpacing = 1.2f;   // ems
-constexpr float kOutlineUnit = 0.25f;  // ems
+constexpr float kLineSpacing = 1.2f;       // ems
+constexpr float kOutlineUnit = 0.25f;      // ems
+constexpr float kThinnestOutline = 0.04f;  // of the em; any less is lost against a busy background
 
 // A byte that belongs to no character is skipped.
 std::u32string FromUtf8(std::string_view text) {
@@ -106,7 +107,8 @@ void TextMesh::Draw(DrawList& list) const {
         }
     };
     // Every outline lies under every fill, so that neighbours do not cut into each other.
-    if (outlineWidth > 0) drawAll(outlineWidth * kOutlineUnit, outlineColor, outlineColor);
+    if (outlineWidth > 0)
+        drawAll(std::max(outlineWidth * kOutlineUnit, kThinnestOutline), outlineColor, outlineColor);
     drawAll(0, topColor, bottomColor);
 }
 

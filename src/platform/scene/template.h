@@ -19,8 +19,16 @@ public:
     requires std::convertible_to<std::invoke_result_t<Build&, SceneObject&>, T&> Template(Build build)
         : build_(std::make_shared<std::function<T&(SceneObject&)>>(std::move(build))) {}
 
+    // A template of a class serves as one of its base.
+    template <std::derived_from<T> Derived>
+    Template(const Template<Derived>& other)
+        : build_(other ? std::make_shared<std::function<T&(SceneObject&)>>(*other.build_) : nullptr) {}
+
     explicit operator bool() const { return build_ != nullptr; }
     bool operator==(const Template& other) const { return build_ == other.build_; }
+
+    // Builds it on an object of a scene, or of a template, that is itself still being built.
+    T& BuildOn(SceneObject& root) const { return (*build_)(root); }
 
     T& Instantiate() const {
         T* made = nullptr;
@@ -41,6 +49,9 @@ public:
     }
 
 private:
+    template <class Other>
+    friend class Template;
+
     std::shared_ptr<std::function<T&(SceneObject&)>> build_;
 };
 

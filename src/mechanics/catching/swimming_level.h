@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mechanics/catching/level_general_catching.h"
+
+namespace zimblora {
+
+// A fish that idles on the spot whenever it is not being dragged.
+class SwimmingAnimal : public AnimalsAnimationGeneral {
+public:
+    void PlayStaticAnim() { selfAnim->Play("Static"); }
+};
+
+// Its main animal is a SwimmingAnimal, and its items answer every tap.
+class SwimmingLevel : public LevelGeneralCatching {
+public:
+    void OnCreate() override {
+        LevelGeneralCatching::OnCreate();
+        isRemoveWatchObjectWhetTouch = false;
+        script_GeneralAnimals.As<SwimmingAnimal>()->PlayStaticAnim();
+    }
+
+protected:
+    // It stays where the finger left it.
+    void OnMovingObjectStop(WatchTouchableObjects& record) override {
+        record.selfObj->SetPosition(record.PointTouchUp());
+        record.selfComponent.As<SwimmingAnimal>()->PlayStaticAnim();
+    }
+};
+
+}  // namespace zimblora

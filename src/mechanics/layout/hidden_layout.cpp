@@ -1,0 +1,22 @@
+#include "mechanics/layout/hidden_layout.h"
+
+namespace zimblora {
+
+BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout) {
+    BuiltFallingLevel level =
+        BuildFallingLevel({layout.general, layout.level, layout.controller, layout.covers, layout.spacing});
+    auto& general = dynamic_cast<FallingHidenGeneral&>(level.general);
+    general.prefab_HidenObject = layout.objects;
+    general.objectGenerationMaxCountRange = layout.objectCount;
+    general.isobjectGenerationPrefabDelete = layout.isEachObjectOnce;
+    AddHelpHand(general);
+
+    for (std::size_t i = 0; i < level.points.size(); ++i) {
+        const LetterPoint& point = level.points[i];
+        const Curve stroke = Curve::Bezier(level.letter.shape.strokes[point.stroke]);
+        level.Point(i).SetAngle(Heading(stroke.At(point.distance + 1) - stroke.At(point.distance - 1)) - 90);
+    }
+    return level;
+}
+
+}  // namespace zimblora

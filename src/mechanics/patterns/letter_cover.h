@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mechanics/patterns/pattern_activator.h"
+
+namespace zimblora {
+
+// Wipes each slice of the cover as the cleaner of its stroke passes it. It goes by progress and not by touch,
+// which would also take slices of a stroke that is merely crossed, and miss those jumped over in a slow
+// frame.
+class LetterCover final : public Behaviour {
+public:
+    struct Slice {
+        Ref<PatternActivator> piece;
+        int pathId;
+        float progress;
+    };
+
+    std::vector<Slice> slices;
+
+    // From 0 to 1: the share of the slices that are out of sight.
+    float Painted() const;
+
+    void OnFrame() override;
+};
+
+}  // namespace zimblora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "playtest/level_run.h"
+
+namespace zimblora {
+
+// Something about a level that is asked after every frame of its play.
+struct Sight {
+    std::string what;
+    std::function<bool(const Session&)> holds;
+};
+
+struct SceneCase {
+    std::string scene;
+    std::vector<Sight> seen;   // each holds in some frame
+    std::vector<Sight> never;  // none holds in any frame
+    Vec2 screen{768, 1024};
+    Player player = Player::careful;
+};
+
+// Plays the level through, and again on a few more seeds while chance has kept something from being seen.
+// It does nothing in a language that does not play the scene.
+void ExpectInPlay(const SceneCase& sceneCase);
+
+// A clip whose path holds that text has started.
+Sight Heard(const std::string& clip);
+
+// Some active T fits.
+template <class T>
+Sight Any(
+    std::string what, std::function<bool(T&)> fits = [](T&) { return true; }) {
+    return {std::move(what), [fits](const Session&) {
+                return std::ranges::any_of(engine().world.FindActive<T>(),
+                                           [&](T* each) { return fits(*each); });
+            }};
+}
+
+}  // namespace zimblora

@@ -1,0 +1,116 @@
+// Plays levels through with a finger, and says for each whether all went well.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/scene_list.h"
+#include "framework/config/config_main.h"
+#include "framework/images/sprite_textures_controller.h"
+#include "platform/sdl/picture_taker.h"
+#include "playtest/level_run.h"
+
+namespace zimblora {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: playtest [--scene NAME]... [--seed N] [--screen WxH] [--player careful|toddler]\n"
+    "                [--shots DIR] [--every SECONDS] [--trace]\n";
+
+struct Options {
+    std::vector<std::string> scenes;
+    SessionOptions session;
+    Player player = Player::careful;
+    std::filesystem::path shots;
+    float every = 0;  // seconds between shots, besides those of the five moments
+};
+
+bool ReadOption(Options& options, std::string_view name, const char* value) {
+    const std::string_view text = value;
+    Vec2& screen = options.session.screen;
+    if (name == "--scene") return options.scenes.emplace_back(text), true;
+    if (name == "--shots") return options.shots = text, true;
+    if (name == "--seed") return std::sscanf(value, "%u", &options.session.seed) == 1;
+    if (name == "--every") return std::sscanf(value, "%f", &options.every) == 1;
+    if (name == "--screen")
+        return std::sscanf(value, "%fx%f", &screen.x, &screen.y) == 2 && screen.x > 0 && screen.y > 0;
+    options.player = text == "toddler" ? Player::toddler : Player::careful;
+    return name == "--player" && (text == "toddler" || text == "careful");
+}
+
+std::optional<Options> ReadOptions(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--trace") {
+            options.session.isTraced = true;
+        } else if (++i == arguments.size() || !ReadOption(options, name, arguments[i])) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::vector<std::string> AllScenes() {
+    const Session session({});
+    std::vector<std::string> scenes;
+    for (const auto& level : ConfigMain::GetSortListByLevelId(ConfigMain::List_GameScene())) {
+        if (std::ranges::count(SceneList(), level.SceneName(), &SceneEntry::name))
+            scenes.push_back(level.SceneName());
+    }
+    return scenes;
+}
+
+bool PlayScene(Options options, const std::string& scene) {
+    std::optional<PictureTaker> camera;
+    LevelRunOptions run{.player = options.player, .seed = options.session.seed};
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        options.session.graphics = &camera.emplace(options.session.screen);
+        run.onMoment = [&](const std::string& moment) {
+            const std::string name = scene + "-" + ConfigMain::CurrentLanguage() + "-" + moment + ".png";
+            if (!camera->Save(engine().Draw(), engine().camera.View(), options.shots / name))
+                log::Error("Cannot write " + name);
+        };
+        run.onFrame = [&, due = 0.0]() mutable {
+            if (options.every <= 0 || engine().clock.realTime < due) return;
+            due = engine().clock.realTime + options.every;
+            char time[16];
+            std::snprintf(time, sizeof time, "t%06.2f", engine().clock.realTime);
+            run.onMoment(time);
+        };
+    }
+    Session session(options.session);
+    OpenAt(scene);
+    const LevelResult result = PlayLevel(session, scene, run);
+    std::puts(result.Line().c_str());
+    SpriteTexturesController::removeAllTextures();  // before the renderer that holds them goes
+    return result.failure.empty();
+}
+
+// In a process of its own: a seed then replays whatever was played before, and a crash fails one scene only.
+bool PlayApart(const Options& options, const std::string& scene) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) std::exit(PlayScene(options, scene) ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
+        std::printf("%s FAIL: the game crashed\n", scene.c_str());
+        return false;
+    }
+    return WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+}  // namespace zimblora
+
+int main(int count, char** arguments) {
+    using namespace zimblora;
+    const auto options = ReadOptions({arguments + 1, arguments + count});
+    if (!options) return std::fputs(kUsage, stderr), 2;
+    bool isAllWell = true;
+    for (const std::string& scene : options->scenes.empty() ? AllScenes() : options->scenes)
+        isAllWell &= PlayApart(*options, scene);
+    return isAllWell ? 0 : 1;
+}

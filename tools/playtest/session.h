@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/headless/headless.h"
+
+namespace zimblora {
+
+struct SessionOptions {
+    Vec2 screen{768, 1024};
+    unsigned seed = 1;
+    float framesPerSecond = 60;
+    bool isTraced = false;         // prints each clip as it starts, and each analytics event
+    Graphics* graphics = nullptr;  // for real pictures
+};
+
+// The whole game on a stepped clock, started cold, with a record of what it said and what went wrong.
+class Session {
+public:
+    explicit Session(const SessionOptions& options);
+    ~Session();
+
+    void Step();
+    void Wait(float seconds);
+    float FrameTime() const { return frameTime_; }
+    double Now() const { return engine().clock.realTime; }
+
+    // Runs after every frame. It may throw, to end whatever the player is doing.
+    std::function<void()> onFrame;
+    std::vector<std::string> clips;     // their paths, as they start
+    std::vector<std::string> events;    // analytics
+    std::vector<std::string> problems;  // warnings and errors, each once
+    Headless backend;
+
+private:
+    void Trace(std::string_view kind, std::string_view what) const;
+    void Complain(std::string problem);
+    void LookForPlaceholders();
+
+    float frameTime_;
+    bool isTraced_;
+    std::optional<Engine> engine_;
+};
+
+}  // namespace zimblora
