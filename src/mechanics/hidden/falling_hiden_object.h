@@ -23,6 +23,9 @@ public:
     void ShowTutorial(Vec3 pos, float time, float delay);
     void Hide(float time, float delay);
     virtual void OnTap() {}
+    // A tap takes it off the drag service; this lets it answer one more, on the given object.
+    void AwaitTap(SceneObject& touched);
+    void AwaitTap() { AwaitTap(object()); }
 
     void OnCreate() override;
     void OnBegin() override { GenerateRndItem(); }
@@ -34,10 +37,6 @@ protected:
     virtual void OnShowStart() {}
     virtual void OnShowComplete() { OnHidenObjectShowComplete(*this); }
     virtual void OnHideComplete() { OnHidenObjectHideComplete(*this); }
-
-    // A tap takes it off the drag service; this lets it answer one more, on the given object.
-    void AwaitTap(SceneObject& touched);
-    void AwaitTap() { AwaitTap(object()); }
 };
 
 class FallingHidenObjectStatic : public FallingHidenObject {

@@ -19,4 +19,9 @@ BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout) {
     return level;
 }
 
+std::vector<Template<FallingHidenObject>> Mostly(const Template<FallingHidenObject>& thing,
+                                                 const Template<FallingHidenObject>& animal) {
+    return {thing, thing, thing, thing, animal};
+}
+
 }  // namespace zimblora

@@ -21,6 +21,10 @@ struct HiddenLayout {
 // Each point is turned so that its up is the way that the stroke goes on.
 BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout);
 
+// Objects for a scene of still things: the animal does the peeking, and is one find in five.
+std::vector<Template<FallingHidenObject>> Mostly(const Template<FallingHidenObject>& thing,
+                                                 const Template<FallingHidenObject>& animal);
+
 // Only its middle is touchable, so that one brush of the animal does not sweep a whole stroke.
 template <std::derived_from<FallingHidenItem> T>
 Template<T> Cover(const std::string& image, Finish<T> finish = {}) {
