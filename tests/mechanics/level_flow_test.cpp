@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "framework/config/config_main.h"
+#include "framework/flow/loading_general.h"
+#include "framework/hud/text_counter_controller.h"
+#include "framework/level/games_general.h"
+#include "framework/util/useful_features.h"
+#include "mechanics/bonus/letter_eater_controller.h"
+#include "mechanics/patterns/letter_cover.h"
+#include "playtest/careful_player.h"
+#include "playtest/level_run.h"
+
+namespace zimblora {
+namespace {
+
+constexpr const char* kFox = "Letter_13L";      // catching, with a help hand and the bonus stage
+constexpr const char* kZebra = "Letter_9Z";     // drops, without a hand
+constexpr const char* kSquirrel = "Letter_2B";  // hidden objects, without the bonus stage
+
+// A level that has just opened.
+struct OpenLevel : Session {
+    explicit OpenLevel(const std::string& scene, const SessionOptions& options = {}) : Session(options) {
+        OpenAt(scene);
+        Until([&] { return engine().scenes.ActiveName() == scene; });
+    }
+
+    void Until(const std::function<bool()>& isDone, const std::function<void()>& act = {}) {
+        for (const double end = Now() + 300; !isDone(); act ? act() : Step()) {
+            if (Now() > end) throw std::runtime_error("it never happened");
+        }
+    }
+    void PlayToPraise() {
+        CarefulPlayer player(*this);
+        Until([] { return Level().IsLevelComplete(); }, [&] { player.Act(); });
+        engine().input.CancelTouches();
+        Step();
+    }
+    void AwaitNextButton() {
+        Until([] { return !Level().BtnNextLevel()->isDisable; });
+    }
+    long Count(const std::string& event) const { return std::ranges::count(events, event); }
+
+    // The phrases since the last call, without folders, variant numbers or language: "hi F_1 my_letter".
+    std::string Spoken() {
+        static const std::regex kVoice(R"(Sounds/Voice/.*/(?:([a-z_]+?)(?:_\d+)?|(.+))-..)");
+        std::string phrases;
+        for (const std::string& clip : std::exchange(clips, {})) {
+            if (std::smatch name; std::regex_match(clip, name, kVoice))
+                phrases += (phrases.empty() ? "" : " ") + name.str(1) + name.str(2);
+        }
+        return phrases;
+    }
+
+    Finger finger{*this, 5};
+};
+
+Vec2 PlaceOf(const Behaviour* behaviour) { return behaviour->object().Position(); }
+
+TEST(LevelFlow, GreetingAndPraiseAreSaidInOrderInBothLanguages) {
+    OpenLevel level(kFox);
+    const bool isRussian = ConfigMain::IsRussian();
+    level.Until([] { return !engine().world.FindActive<TutorialObject>().empty(); });
+    level.Wait(0.5f);
+    EXPECT_EQ(level.Spoken(),
+              isRussian ? "hi L_1 my_sound L_sound L_2 paint paint_letter L_letter L_task"
+                        : "hi F_1 my_letter F_letter F_letter F_2 paint paint_letter F_letter F_task");
+
+    level.PlayToPraise();
+    level.Wait(0.1f);
+    level.Spoken();
+    level.Until([&] { return level.Count("StartLetterEater_Letter_13L") > 0; });
+    EXPECT_EQ(level.Spoken(),
+              isRussian
+                  ? "paint_ready paint_letter L_letter repeat letter L_letter sound L_sound good"
+                  : "paint_ready paint_ready_letter F_letter repeat letter F_letter sound F_sound good");
+}
+
+TEST(LevelFlow, AChildWhoDoesNothingIsHelpedAgainAndAgain) {
+    for (const char* scene : {kFox, kZebra, kSquirrel, "Letter_5D"}) {
+        OpenLevel level(scene);
+        level.Wait(40);
+        level.clips.clear();
+        level.Wait(60);
+        const auto hints = std::ranges::count_if(level.clips, [](const std::string& clip) {
+            return clip.find("_task") != clip.npos || clip.find("/play_") != clip.npos;
+        });
+        EXPECT_GE(hints, 4) << scene;
+        EXPECT_LE(hints, 10) << scene;
+        EXPECT_EQ(LetterPicture().GetInTree<LetterCover>()->Painted(), 0) << scene;
+    }
+}
+
+TEST(LevelFlow, TheAnimalStaysPutUntilItHasWalkedInAndNeverLeavesTheView) {
+    OpenLevel level(kSquirrel);
+    const Vec2 begin = PlaceOf(&MainAnimal());
+    level.finger.Press(begin);
+    level.finger.MoveTo({300, 300});
+    level.finger.Lift();
+    EXPECT_EQ(PlaceOf(&MainAnimal()), begin);
+
+    level.Until([] { return !DragService().isWait; });
+    const Rect body = MainAnimal().selfAnim->Bounds();
+    level.finger.Press({body.center().x, body.top() - 30});
+    level.finger.MoveTo({0, -900});
+    level.finger.Lift();
+    EXPECT_NEAR(MainAnimal().selfAnim->Bounds().center().y, View().bottom(), 10);
+    EXPECT_FLOAT_EQ(MainAnimal().object().Z(), MainAnimal().PointStartPos()->Z());
+}
+
+TEST(LevelFlow, TheSpelledNameFitsEveryScreenInBothLanguages) {
+    for (const Vec2 screen : {Vec2(768, 1024), Vec2(1080, 2400)}) {
+        OpenLevel level("Letter_5D", {.screen = screen});
+        level.Wait(2.5f);
+        std::string name;
+        for (const TextMesh* character : engine().world.FindActive<TextMesh>()) {
+            name += character->text;
+            EXPECT_GT(MarginInView(character->Bounds()), 20) << character->text;
+        }
+        EXPECT_EQ(name, ConfigMain::IsRussian() ? "ДАЛМАТИН" : "DOG");
+    }
+}
+
+TEST(LevelFlow, TheFirstDepartureStands) {
+    for (const char* scene : {kSquirrel, kFox}) {
+        OpenLevel level(scene);
+        level.PlayToPraise();
+        level.finger.Tap(PlaceOf(Level().BtnMainMenu()));
+        Level().Reinvoke("LoadNextLevel", 0.2f);  // as if the praise ended during the fade
+        level.Wait(1);
+        EXPECT_EQ(engine().scenes.ActiveName(), kLoadingScene);
+        EXPECT_EQ(Loading_General::sceneToLoad, kMainMenuScene);
+    }
+}
+
+TEST(LevelFlow, TheMenuButtonWorksAtEveryMomentOfTheFadeToTheBonusStage) {
+    for (int frames = 33; frames < 39; ++frames) {
+        OpenLevel level(kFox);
+        level.PlayToPraise();
+        level.finger.Press(PlaceOf(Level().BtnMainMenu()));
+        Level().Hear({.name = "LoadNextLevel"});
+        for (int frame = 0; frame < frames; ++frame) level.Step();
+        level.finger.Lift();
+        level.Wait(1);
+        EXPECT_EQ(engine().scenes.ActiveName(), kLoadingScene) << frames;
+    }
+}
+
+TEST(BonusStage, StartsOnceHoweverOftenTheButtonIsTapped) {
+    OpenLevel level(kFox);
+    level.PlayToPraise();
+    level.AwaitNextButton();
+    for (int tap = 0; tap < 3; ++tap) level.finger.Tap(PlaceOf(Level().BtnNextLevel()));
+    level.Until([] { return !GamesGeneral::instance; });
+    EXPECT_EQ(level.Count("StartLetterEater_Letter_13L"), 1);
+    EXPECT_EQ(level.Count("LevelComplete_Letter_13L"), 1);
+}
+
+TEST(BonusStage, TakesTheAnimalOutOfTheChildsHand) {
+    OpenLevel level(kFox);
+    level.PlayToPraise();
+    level.finger.Press(MainAnimal().selfAnim->Bounds().center());
+    ASSERT_FALSE(DragService().List_moving_objects().empty());
+    level.Until([] { return !LetterPicture().IsActive(); });
+    level.finger.MoveTo({-200, -420});
+    level.finger.Lift();
+    EXPECT_LT(glm::distance(MainAnimal().object().Position(), MainAnimal().beginPosition), 0.01f);
+}
+
+TEST(BonusStage, OnlyTheScenesLetterIsEatenAndCountedInRowsAndInTheRunningLine) {
+    std::set<LetterEaterController::LETTER_GENERATION_TYPE> kinds;
+    for (unsigned seed = 1; kinds.size() < 2; ++seed) {
+        ASSERT_LT(seed, 20u);
+        OpenLevel level(kFox, {.seed = seed});
+        level.PlayToPraise();
+        level.Until([] { return !LetterPicture().IsActive(); });
+        kinds.insert(LetterEaterController::instance->LetterGenerationType());
+        level.clips.clear();
+        level.onFrame = [] {
+            for (const auto* tile : engine().world.FindActive<LetterEaterObject>())
+                EXPECT_TRUE(!tile->isLetterMoveToEat || tile->LetterStruct().strText == "F");
+        };
+        CarefulPlayer player(level);
+        level.Until([] { return LetterEaterController::instance->IsLevelComplete(); }, [&] { player.Act(); });
+        EXPECT_GT(TextCounterController::instance->Count(), 0);
+        EXPECT_GT(std::ranges::count(level.clips, "Sounds/Effects/khh"), 0);
+    }
+}
+
+}  // namespace
+
+}  // namespace zimblora
