@@ -5,6 +5,7 @@
 #include "framework/util/useful_features.h"
 #include "mechanics/scenery/flyers.h"
 #include "mechanics/scenery/leaves_and_snow.h"
+#include "mechanics/scenery/sea_animals_step.h"
 #include "mechanics/scenery/sea_bg_fish.h"
 #include "mechanics/scenery/sky_moving.h"
 #include "support/test_game.h"
@@ -122,6 +123,24 @@ TEST(Scenery, ACloudDriftsByTheFrameAndWrapsAroundTheBackground) {
     EXPECT_FLOAT_EQ(drifting.X(), way * (384 + width - 0.25f));
     game.Step();
     EXPECT_FLOAT_EQ(drifting.X(), -way * (384 + width / 2));
+}
+
+TEST(Scenery, ASeaFootprintSendsItsBubbleUpAfreshEachTimeItIsUsed) {
+    Backdrop game("Level_18_Atlas", [] {});
+    auto& pool = NewObject("Footprints").Add<ObjectPoolController>();
+    pool.prefabObject = [](SceneObject&) -> ObjectPoolItem& { return SeaFootprint().Instantiate(); };
+    for (const float x : {-100.f, 200.f}) {
+        auto& step = pool.getObject<SeaAnimalsStep>();
+        step.object().SetXY({x, 0});
+        step.StartFadeOut();
+        const SceneObject& bubble = step.script_SeaWaterBubble->object();
+        game.Step();
+        EXPECT_NEAR(bubble.Y(), 0, 2);
+        EXPECT_EQ(engine().Draw().size(), 3u);  // with the background
+        ASSERT_TRUE(game.RunUntil([&] { return !step.object().IsActive(); }, 2.2f));
+        EXPECT_NEAR(bubble.X(), x, 0.01f);
+        EXPECT_NEAR(bubble.Y(), 75, 26);
+    }
 }
 
 TEST(Scenery, AFlyerDrawnFromTheSideIsNeverOnItsBack) {
