@@ -1,0 +1,47 @@
+#include "scenes/catching/level32_anteater/level32.h"
+
+#include "framework/util/useful_features.h"
+#include "mechanics/animals/feeding.h"
+#include "mechanics/remarks.h"
+
+namespace zimblora {
+
+void Level32_General::OnTouchDown() {
+    if (!DragService().List_moving_objects().empty()) script_GeneralAnimals->selfAnim->Play("ShowTongue");
+    LevelGeneralCatching::OnTouchDown();
+}
+
+void Level32_General::OnTouchUp() {
+    const auto& released = DragService().List_untouched_objects();
+    if (!released.empty() && released.front()->isMoving) script_GeneralAnimals->selfAnim->Play("HideTongue");
+    LevelGeneralCatching::OnTouchUp();
+}
+
+bool Level32_YurumiController::Move() {
+    if (!selfAnim->IsPlaying("ShowTongue") && !selfAnim->IsPlaying("MoveTongue"))
+        selfAnim->Play("MoveTongue");
+    return AnimalsAnimationGeneral::Move();
+}
+
+void Level32_AntController::VoiceFullCatchPlay() {
+    using enum VOICE_TYPE;
+    Say({.sentence = {CATCH_HE, CATCH_HIM}, .alternative = FRUITS});
+}
+
+void Level32_FoodItem::SetStartPosition() {
+    constexpr int kCactus = 7;  // the last of the fruit pictures
+    prevRndFood = UsefulFeatures::GenerateRndId(1, kCactus + 1, prevRndFood);
+    selfSprite->SetImage("fruit_" + std::to_string(prevRndFood));
+    isCactus = prevRndFood == kCactus;
+    CatchingAnimalItem::SetStartPosition();
+}
+
+void Level32_FoodItem::OnTouch() {
+    AnimalsEat& eat = FeedMainAnimal(object(), {.isRefused = isCactus});
+    eat.OnAnimalEatFallDownStart = {this, &Level32_FoodItem::OnAnimalEatFallDownStart};
+    Audio().PlaySoundEffect(SOUND_TYPE::BELL);
+}
+
+void Level32_FoodItem::OnAnimalEatFallDownStart() { SayRefusal(VOICE_TYPE::NO_EAT_CACTUS); }
+
+}  // namespace zimblora
