@@ -1,19 +1,30 @@
 #include "mechanics/layout/catching_layout.h"
 
+#include "framework/level/depths.h"
 #include "mechanics/layers.h"
 
 namespace zimblora {
 namespace {
 
-constexpr float kPushDistance = 1.7f;  // each physics step; a jump is 75 of these
+constexpr float kPushDistance = 1.7f;          // each physics step; a jump is 75 of these
+constexpr float kFewestPushesPerLetter = 700;  // a short letter is walked more slowly
+constexpr float kFewestPushesPerStroke = 50;   // even a dot is seen to be painted
+constexpr float kCatchGap = 35;                // at most, from the animal's middle to the spot that catches
+constexpr float kChasedDepth = -11;            // the dragged animal never hides it
 constexpr float kChasedSize = 70;
 constexpr float kWalkInSpeed = 170;
 constexpr float kDroppedScale = 0.25f;
 
 void AddCatchingSpot(AnimalsAnimationGeneral& animal) {
+    // A child aims with the animal's middle as often as with its mouth, so a long snout catches along its
+    // length.
+    const Rect marked = animal.selfAnim->MarkerArea("Catch");
+    const float growth = std::max(glm::length(marked.center()) - marked.size.x / 2 - kCatchGap, 0.f);
+    const Vec2 shift = growth > 0 ? -glm::normalize(marked.center()) * growth / 2.f : Vec2();
+
     SceneObject& spot = animal.selfAnim->AddMarker("Catch");
     spot.layer = kAnimalLayer;
-    spot.Add<Collider>(Rect::Around({}, animal.selfAnim->MarkerArea("Catch").size), Collider::Shape::circle);
+    spot.Add<Collider>(Rect::Around(shift, marked.size + growth), Collider::Shape::circle);
 }
 
 CatchingLittleAnimal& AddChased(SceneObject& level, const CatchingLayout& layout) {
@@ -22,9 +33,24 @@ CatchingLittleAnimal& AddChased(SceneObject& level, const CatchingLayout& layout
     root.Add<Collider>(Rect::Around({}, Vec2(kChasedSize)), Collider::Shape::circle).enabled = false;
     CatchingLittleAnimal& chased = layout.chased.BuildOn(root);
     chased.pointItem = chased.selfAnim->AddMarker("Item");
+    chased.pointItem->SetZ(depth::kChased - kChasedDepth);  // what it drops lies on the letter
     chased.prefab_ItemsList = layout.items;
     chased.speedStartPosition = kWalkInSpeed;
     return chased;
+}
+
+void AddChasePaths(const BuiltLetter& letter) {
+    float length = 0;
+    for (const PatternCleanerStruct& stroke : letter.cleaners.list_PatternPath)
+        length += stroke.path->LocalLength();
+    const float push = std::min(kPushDistance, length / kFewestPushesPerLetter);
+
+    auto& picture = dynamic_cast<LetterBezierCurveController&>(letter.picture);
+    for (const PatternCleanerStruct& stroke : letter.cleaners.list_PatternPath) {
+        stroke.path->object().SetZ(kChasedDepth);
+        const float pushes = std::max(stroke.path->LocalLength() / push, kFewestPushesPerStroke);
+        picture.pathMoveArr.push_back({stroke.path, 1 / pushes});
+    }
 }
 
 }  // namespace
@@ -36,10 +62,7 @@ BuiltLevel BuildCatchingLevel(const CatchingLayout& layout) {
     AddCatchingSpot(level.animal);
     general.script_LittleAnimal = AddChased(general.object(), layout);
 
-    auto& picture = dynamic_cast<LetterBezierCurveController&>(level.letter.picture);
-    for (const PatternCleanerStruct& stroke : level.letter.cleaners.list_PatternPath) {
-        picture.pathMoveArr.push_back({stroke.path, kPushDistance / stroke.path->LocalLength()});
-    }
+    AddChasePaths(level.letter);
     AddCover(level.letter);
     return level;
 }
