@@ -3,6 +3,7 @@
 #include "framework/util/text.h"
 #include "mechanics/hidden/falling_hiden_controller.h"
 #include "mechanics/hidden/falling_hiden_general.h"
+#include "mechanics/hidden/hidden_figure.h"
 #include "mechanics/layout/falling_layout.h"
 
 namespace zimblora {
@@ -42,6 +43,12 @@ std::vector<Template<FallingItems>> Covers(std::string_view prefix, int count, F
 template <std::derived_from<FallingHidenObjectStatic> T>
 Template<T> HiddenThing(const std::string& image, Finish<T> finish = {}) {
     return TemplateOf<T>([=](T& thing) { thing.selfSprite = AddSprite(thing.object(), {.image = image}); },
+                         std::move(finish));
+}
+
+template <std::derived_from<HiddenFigure> T>
+Template<T> Figure(const BoneAnimation::Options& options, Finish<T> finish = {}) {
+    return TemplateOf<T>([=](T& figure) { figure.selfAnim = BoneAnimation::AddTo(figure.object(), options); },
                          std::move(finish));
 }
 

@@ -1,0 +1,147 @@
+#include "framework/util/useful_features.h"
+#include "scenes/hidden/level103_alien/level103.h"
+#include "scenes/hidden/level108_lemur/level108.h"
+#include "scenes/hidden/level14_jellyfish/jellyfish.h"
+#include "scenes/hidden/level14_jellyfish/level14.h"
+#include "scenes/hidden/level25_turtle/level25.h"
+#include "scenes/hidden/level25_turtle/rake.h"
+#include "support/sights.h"
+
+namespace zimblora {
+namespace {
+
+constexpr Vec2 kNarrowPhone{1080, 2400};
+
+int TimesHeard(const Session& session, std::string_view clip) {
+    return static_cast<int>(
+        std::ranges::count_if(session.clips, [&](auto& path) { return path.find(clip) != path.npos; }));
+}
+
+bool IsOutOfView(const Behaviour& thing) { return !View().Contains(thing.object().Position()); }
+
+void Open(Session& session, const std::string& scene) {
+    OpenAt(scene);
+    while (engine().scenes.ActiveName() != scene) session.Step();
+    session.Step();
+}
+
+TEST(JellyfishScene, PearlsAreCountedAndTheOthersLeaveInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_14M",
+        .seen = {Any<Level14_TextCounter>("three pearls are counted",
+                                          [](auto& counter) { return counter.Count() == 3; }),
+                 Any<Level14_Fish>("a fish darts off", IsOutOfView),
+                 Any<Level14_Crab>("the crab walks off", IsOutOfView),
+                 Any<Level14_JellyfishTentacles>("a tentacle swings wide",
+                                                 [](auto& tentacle) {
+                                                     return std::abs(std::remainder(
+                                                                tentacle.object().LocalAngle(), 360)) > 8;
+                                                 })},
+        .never = {{"more pearls are counted than were tapped",
+                   [](const Session& session) {
+                       return TextCounterController::instance->Count() > TimesHeard(session, "Effects/bell");
+                   }},
+                  Any<Level14_JellyfishTentacles>("a tentacle is flung round",
+                                                  [](auto& tentacle) {
+                                                      return std::abs(std::remainder(
+                                                                 tentacle.object().LocalAngle(), 360)) > 12;
+                                                  })},
+    });
+}
+
+TEST(JellyfishScene, TentaclesCalmDownAfterADrag) {
+    Session session({});
+    Open(session, "Letter_14M");
+    for (int frame = 0; frame < 60; ++frame, session.Step()) MainAnimal().Move();
+    session.Wait(8);
+    for (const auto* tentacle : engine().world.FindActive<Level14_JellyfishTentacles>()) {
+        const float before = tentacle->object().LocalAngle();
+        session.Wait(0.5f);
+        EXPECT_LT(std::abs(std::remainder(tentacle->object().LocalAngle() - before, 360)), 1);
+    }
+}
+
+TEST(TurtleScene, EveryFindDoesItsTrickInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_25Ch",
+        .seen = {{"a row of three furrows",
+                  [](const Session&) { return engine().world.FindActive<Level25_RakeStrip>().size() == 3; }},
+                 Any<Level25_Ball>(
+                     "the ball bounces away",
+                     [](auto& ball) { return IsOutOfView(ball) && ball.selfAnim->IsPlaying("Loop"); }),
+                 Any<Level25_Crab>("a crab walks off", IsOutOfView),
+                 Any<Level25_Slipper>("a slipper walks",
+                                      [](auto& slipper) { return slipper.selfAnim->IsPlaying("Play"); }),
+                 Any<Level25_Whell>("the wheel spins",
+                                    [](auto& wheel) { return wheel.object().Angle() != 0; }),
+                 Heard("Effects/eat_")},
+    });
+}
+
+TEST(AlienScene, ASaucerCarriesAMicrobeAwayInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_103",
+        .seen = {Any<Level103_Asteroid>("a microbe peeks out",
+                                        [](auto& asteroid) { return bool(asteroid.helpObject); }),
+                 Any<Level103_Microbe>("a microbe leaves on a saucer",
+                                       [](Level103_Microbe& microbe) {
+                                           return IsOutOfView(microbe) &&
+                                                  microbe.object().Parent()->Get<Level103_Ufo>();
+                                       }),
+                 Any<Level103_Rocket>("the rocket", std::not_fn(IsOutOfView))},
+        .never = {Any<Level103_Ufo>("a saucer carries two",
+                                    [](auto& saucer) { return saucer.object().Children().size() > 1; })},
+    });
+}
+
+// From the middle of a long side of this view, no other side is 1000 away.
+TEST(AlienScene, TheRocketAlwaysFindsACourseAndFliesNoseFirst) {
+    Session session({.screen = kNarrowPhone});
+    Open(session, "Letter_103");
+    SceneObject& rocket = engine().world.FindActive<Level103_Rocket>().front()->object();
+    for (int course = 0; course < 30; ++course) {
+        tween::Stop(rocket);
+        rocket.Send({"RocketStart"});
+        const Vec2 start = rocket.Position();
+        session.Wait(6);
+        const Vec2 way = glm::normalize(Vec2(rocket.Position()) - start);
+        EXPECT_NEAR(glm::dot(way, UnitVector(rocket.Angle() + 90)), 1, 0.001f);
+    }
+}
+
+TEST(LemurScene, TheBoxFillsAndTheCannonFiresInBothLanguages) {
+    const auto isStowed = [](Level108_Item& item) { return item.object().Parent() != &LetterPicture(); };
+    ExpectInPlay({
+        .scene = "Letter_108",
+        .seen = {Any<Level108_BoxController>("the box rests at the left edge",
+                                             [](auto& box) {
+                                                 return std::abs(
+                                                            box.script_objectSizeGetter->ObjectRect().left() -
+                                                            View().left()) < 0.01f;
+                                             }),
+                 Any<Level108_Item>("treasure lies in a slot",
+                                    [&](auto& item) {
+                                        return isStowed(item) &&
+                                               Distance(item.object().LocalPosition(), {}) < 1;
+                                    }),
+                 Any<Level108_Bullet>("a bullet leaves by the top",
+                                      [](auto& bullet) { return bullet.object().Y() > View().top(); })},
+        .never = {Any<Level108_Item>(
+            "the cannon is stowed",
+            [&](auto& item) { return isStowed(item) && item.ItemID() == Level108_Item::kCannon; })},
+        .screen = kNarrowPhone,
+    });
+}
+
+TEST(LemurScene, AFullBoxTakesNothingMore) {
+    Session session({});
+    Open(session, "Letter_108");
+    Level108_BoxController& box = *Level<Level108_General>().script_Level14_BoxController;
+    SceneObject& item = NewObject("Item");
+    for (auto slots = box.List_ItemPos().size(); slots > 0; --slots) EXPECT_TRUE(box.AddItem(item));
+    EXPECT_FALSE(box.AddItem(item));
+}
+
+}  // namespace
+
+}  // namespace zimblora
