@@ -1,4 +1,5 @@
 #include "framework/util/useful_features.h"
+#include "playtest/finger.h"
 #include "scenes/hidden/level103_alien/level103.h"
 #include "scenes/hidden/level108_lemur/level108.h"
 #include "scenes/hidden/level14_jellyfish/jellyfish.h"
@@ -107,6 +108,20 @@ TEST(AlienScene, TheRocketAlwaysFindsACourseAndFliesNoseFirst) {
         const Vec2 way = glm::normalize(Vec2(rocket.Position()) - start);
         EXPECT_NEAR(glm::dot(way, UnitVector(rocket.Angle() + 90)), 1, 0.001f);
     }
+}
+
+TEST(AlienScene, AnAnimalDroppedBehindTheMenuButtonCanBePickedUpAgain) {
+    Session session({});
+    Open(session, "Letter_103");
+    while (DragService().isWait || engine().world.FindActive<TutorialObject>().empty()) session.Step();
+    Finger finger(session);
+    finger.Press(MainAnimal().object().Position());
+    finger.MoveTo({View().left() + 1, View().top() - 1});
+    finger.Lift();
+    session.Step();
+    EXPECT_LT(MainAnimal().selfAnim->Bounds().center().y,
+              Level().BtnMainMenu()->ButtonMesh().Bounds().bottom() + 5);
+    EXPECT_LT(MainAnimal().object().X(), View().left() + 50);
 }
 
 TEST(LemurScene, TheBoxFillsAndTheCannonFiresInBothLanguages) {

@@ -36,9 +36,14 @@ void GamesGeneral::OnMovingObjectStop(WatchTouchableObjects& record) {
     released.SetPosition(record.PointTouchUp());
     if (&released != &script_GeneralAnimals->object()) return;
 
-    // The animal's middle never stays outside the view.
+    // The animal's middle never stays outside the view, or in the corner behind the menu button.
     const Vec2 center = script_GeneralAnimals->selfAnim->Bounds().center();
-    released.SetXY(Vec2(released.Position()) + glm::clamp(center, View().min, View().max()) - center);
+    Vec2 rest = glm::clamp(center, View().min, View().max());
+    if (btnMainMenu) {
+        const Rect button = btnMainMenu->ButtonMesh().Bounds();
+        if (rest.x < button.right()) rest.y = std::min(rest.y, button.bottom());
+    }
+    released.SetXY(Vec2(released.Position()) + rest - center);
 }
 
 void GamesGeneral::StartTutorialTimer() {
