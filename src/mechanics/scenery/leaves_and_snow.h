@@ -19,7 +19,7 @@ public:
 };
 
 // Drifts about the place where it was put.
-class FloatingLeaf final : public Behaviour {
+class FloatingLeaf : public Behaviour {
 public:
     void OnBegin() override;
     HEARS(Behaviour, GenerateMove)

@@ -1,0 +1,22 @@
+#include "mechanics/layout/hidden_layout.h"
+#include "mechanics/scenery/scenery.h"
+#include "scenes/hidden/level15_nutria/level15.h"
+
+namespace zimblora {
+void BuildLevel15() {
+    BuildHiddenLevel({
+        .general = Plain<Level15_General>(),
+        .level = {.animal = Character<Level15_NutriaController>({.rig = "nutria", .steps = STEP_SOUND::S2}),
+                  .name = {.en = "NUTRIA", .ru = "НУТРИЯ"}},
+        .controller = Plain<Level15_LeafController>(),
+        .covers = {Cover<Level15_Item>("item_2")},
+        .objects = {HiddenAnimal<Level15_Dragonfly>({.rig = "dragonfly", .offset = Vec2()})},
+        .objectCount = {4, 5},
+    });
+    AddClouds({.heights = {190, 330}});
+    AddSwayingProp({.image = "reed", .at = {140, 900}});
+    AddSwayingProp({.image = "reed", .at = {640, 880}, .isMirrored = true});
+    AddSwayingProp({.image = "reed", .at = {585, 905}, .scale = 0.8f});
+}
+
+}  // namespace zimblora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mechanics/hidden/falling_hiden_controller.h"
+#include "mechanics/hidden/falling_hiden_general.h"
+#include "mechanics/motion/side_position_generation.h"
+#include "scenes/hidden/level17_penguin/chicken.h"
+
+namespace zimblora {
+
+// Under the snowflakes, the penguin finds warm clothes for a freezing chicken.
+
+class Level17_General final : public FallingHidenGeneral {
+public:
+    Ref<Level17_ChickenController> script_Level17_ChickenController;  // inactive until it flies in
+
+private:
+    void OnAnimalsStartPositionComplete() override;
+};
+
+class Level17_PenguinController final : public AnimalsAnimationGeneral {};
+
+class Level17_SnowflakeController final : public FallingHidenController {
+public:
+    using SIDE_POSITION = SidePositionGeneration::SIDE_POSITION;
+
+    SIDE_POSITION sideNum = SIDE_POSITION::top;  // where the next snowflake will leave
+
+private:
+    FallingItems* GenerateOneItem(SceneObject& pointGO) override;
+    // To the nearest snowflake made so far.
+    float Clearance(Vec2 place) const;
+};
+
+class Level17_Snowflake final : public FallingHidenItem {
+public:
+    Vec3 fallPos{};  // beyond a side of the view
+
+private:
+    void FallObjectDown() override;
+};
+
+}  // namespace zimblora

@@ -1,0 +1,172 @@
+#include <set>
+
+#include "framework/config/config_main.h"
+#include "framework/util/useful_features.h"
+#include "mechanics/motion/move_random_traectory.h"
+#include "scenes/hidden/level101_ant/level101.h"
+#include "scenes/hidden/level10_iguana/finds.h"
+#include "scenes/hidden/level10_iguana/level10.h"
+#include "scenes/hidden/level10_iguana/waterfall.h"
+#include "scenes/hidden/level15_nutria/level15.h"
+#include "scenes/hidden/level17_penguin/level17.h"
+#include "scenes/hidden/level21_snail/level21.h"
+#include "scenes/hidden/level31_emu/level31.h"
+#include "support/sights.h"
+
+namespace zimblora {
+namespace {
+
+bool IsLeaning(const SceneObject& object) { return std::abs(UnitVector(object.Angle()).y) > 0.15f; }
+
+Sight WrongCover(const std::string& telltale) {
+    return Any<TelltaleCover>("a cover misleads, or a leaf peeks", [telltale](auto& cover) {
+        return cover.selfSprite->Image().starts_with(telltale) != cover.isHaveObject ||
+               (cover.helpObject && !cover.isHaveObject);
+    });
+}
+
+template <class Wearer>
+Sight Wears(const std::vector<std::string>& bones) {
+    return Any<Wearer>("it wears everything, in view", [bones](Wearer& wearer) {
+        return MarginInView(wearer.selfAnim->Bounds()) >= 0 && std::ranges::all_of(bones, [&](auto& bone) {
+                   return wearer.selfAnim->Bone(bone)->IsActive();
+               });
+    });
+}
+
+// A second controller is given a row of points on which its rule cannot be kept, and still makes its covers.
+template <class Controller>
+Sight CopesWithRow(int points) {
+    return {"a crowded row gets its covers",
+            [points, controller = Ref<Controller>()](const Session&) mutable {
+                if (controller) return std::ssize(controller->Items()) == points;
+                SceneObject& row = NewObject("Row");
+                for (int i = 0; i < points; ++i)
+                    row.AddChild("Point", {View().left() + View().size.x * i / (points - 1), 0, 0});
+                controller = NewObject("Crowded").Add<Controller>();
+                controller->ItemPointContainerGO = row;
+                return false;
+            }};
+}
+
+TEST(NutriaScene, DragonfliesSitUnderTheFlowersAndFlyOffInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_15N",
+        .seen = {Any<Level15_Item>("a dragonfly peeks out",
+                                   [](auto& cover) { return bool(cover.helpObject); }),
+                 Any<MoveRandomTraectory>("a dragonfly flies head first, beating its wings",
+                                          [](MoveRandomTraectory& flight) {
+                                              return IsLeaning(flight.object()) &&
+                                                     flight.object().Get<BoneAnimation>()->IsPlaying("Flap");
+                                          })},
+        .never = {WrongCover("item_1")},
+    });
+}
+
+TEST(EmuScene, ChicksHatchFromUnderTheStonesAndCrossTheMiddleInBothLanguages) {
+    const auto crosses = [](float from) {
+        return Any<Level31_LittleAnimals>("a chick runs across", [from](auto& chick) {
+            return chick.object().Parent()->X() * from > 0 && chick.object().X() * from < -300;
+        });
+    };
+    ExpectInPlay({
+        .scene = "Letter_31Eh",
+        .seen = {Any<Level31_Egg>("an egg is cracked",
+                                  [](auto& egg) {
+                                      return egg.spriteCrack->object().IsActive() && egg.selfSprite->enabled;
+                                  }),
+                 crosses(1), crosses(-1)},
+        .never = {WrongCover("stone_"),
+                  Any<Level31_LittleAnimals>("a chick runs backwards",
+                                             [](Level31_LittleAnimals& chick) {
+                                                 const float facing =
+                                                     chick.script_AnimalsAnimation->RootBone().WorldScale().x;
+                                                 return chick.object().LocalPosition().x * facing < -1;
+                                             })},
+    });
+}
+
+TEST(SnailScene, EachSeedGrowsIntoADifferentMushroomThatSwingsInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_21U",
+        .seen = {Any<Level21_Water>("a splash",
+                                    [](auto& puddle) { return puddle.waterBangAnim->IsPlaying("Bang"); }),
+                 Any<Level21_Seed>("a mushroom swings",
+                                   [](auto& seed) { return IsLeaning(seed.spriteMuchroom->object()); })},
+        .never = {{"two seeds are alike",
+                   [](const Session&) {
+                       std::set<std::string> kinds;
+                       return std::ranges::any_of(engine().world.FindActive<Level21_Seed>(), [&](auto* seed) {
+                           return !kinds.insert(seed->selfSprite->Image()).second;
+                       });
+                   }}},
+    });
+}
+
+TEST(IguanaScene, BarrelBoxAndFlagLieUnderWellSpacedTargetsInBothLanguages) {
+    const auto isMisplaced = [](Level10_PathController& path) {
+        if (path.Items().size() < path.ItemPointContainerGO->Children().size()) return false;
+        std::vector<int> targets;
+        for (int place = 0; place < std::ssize(path.Items()); ++place) {
+            if (path.Items()[place]->selfSprite->Image() == "target") targets.push_back(place);
+        }
+        const bool isRussian = ConfigMain::IsRussian();
+        return targets.size() != 3 || targets[0] < (isRussian ? 3 : 0) ||
+               targets[1] - targets[0] < (isRussian ? 4 : 2) || targets[2] != std::ssize(path.Items()) - 1;
+    };
+    ExpectInPlay({
+        .scene = "Letter_10I",
+        .seen = {Any<Level10_Barrel>("the barrel bursts",
+                                     [](auto& barrel) { return !barrel.selfSprite->enabled; }),
+                 Any<Level10_Box>("the box plays", [](auto& box) { return box.selfAnim->IsPlaying("Play"); }),
+                 Any<Level10_Flag>("the flag swings", [](auto& flag) { return IsLeaning(flag.object()); }),
+                 Any<Level10_Water>("water falls",
+                                    [](auto& sheet) { return sheet.selfSprite->color.a > 0.9f; })},
+        .never = {Any<Level10_PathController>("the targets break the rule", isMisplaced),
+                  Any<Level10_Path>("something peeks out",
+                                    [](auto& stone) { return bool(stone.helpObject); })},
+    });
+}
+
+TEST(IguanaScene, APathTooShortForItsTargetsDoesNotHang) {
+    ExpectInPlay({.scene = "Letter_10I", .seen = {CopesWithRow<Level10_PathController>(4)}});
+}
+
+TEST(PenguinScene, TheChickenGetsEveryGarmentInBothLanguages) {
+    const auto leaves = [](Vec2 side) {
+        return Any<Level17_Snowflake>("a snowflake leaves by its side", [side](auto& flake) {
+            const Vec2 at = flake.object().Position();
+            return glm::dot(at - View().size / 2.f * side, side) > 0 && Distance(at, flake.fallPos) < 30;
+        });
+    };
+    ExpectInPlay({
+        .scene = "Letter_17P",
+        .seen = {Wears<Level17_ChickenController>(
+                     {"BootsL", "BootsR", "MittenL", "MittenR", "Scarf_Front", "Scarf_Back", "Hat"}),
+                 Any<Level17_ChickenController>(
+                     "it shivers", [](auto& chicken) { return chicken.selfAnim->IsPlaying("Cold"); }),
+                 leaves({0, -1}), leaves({-1, 0}), leaves({1, 0})},
+        .screen = {1080, 2400},
+    });
+}
+
+TEST(PenguinScene, ASkyFullOfSnowflakesDoesNotHang) {
+    ExpectInPlay({.scene = "Letter_17P", .seen = {CopesWithRow<Level17_SnowflakeController>(40)}});
+}
+
+TEST(AntScene, TheChinchillaGetsEveryGarmentAndABeeBuzzesOffInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_101",
+        .seen = {Wears<Level101_ChinchillaController>({"Bag", "Glasses", "Hat", "BeadFront", "BeadBack"}),
+                 Any<Level101_BeeAnimal>("a bee buzzes as it leaves",
+                                         [](auto& bee) {
+                                             return !View().Contains(bee.object().Position()) &&
+                                                    Audio().IsSoundPlayNow(SOUND_TYPE::BEE);
+                                         })},
+        .screen = {1080, 2400},
+    });
+}
+
+}  // namespace
+
+}  // namespace zimblora
