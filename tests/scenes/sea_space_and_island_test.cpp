@@ -114,7 +114,7 @@ TEST(AlienScene, AnAnimalDroppedBehindTheMenuButtonCanBePickedUpAgain) {
     Session session({});
     Open(session, "Letter_103");
     while (DragService().isWait || engine().world.FindActive<TutorialObject>().empty()) session.Step();
-    Finger finger(session);
+    Finger finger(session, 0);
     finger.Press(MainAnimal().object().Position());
     finger.MoveTo({View().left() + 1, View().top() - 1});
     finger.Lift();
