@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real executables, installed somewhere else: how they refuse bad input, and that they run in a window.
+# The real executables, installed somewhere else: how they refuse bad input, and that a click leads into a level.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -15,8 +15,18 @@ refuses() {
 }
 
 wait_for() {
-    for _ in {1..600}; do "$@" >/dev/null 2>&1 && return; sleep 0.1; done
-    fail "gave up waiting for: $*"
+    local deadline=$((SECONDS + 120))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "gave up waiting for: $*"
+        sleep 0.1
+    done
+}
+
+# Clicks where the menu has its first tile. Before the menu is up that does nothing, so it is simply repeated.
+click_into_level() {
+    grep -q '^analytics: LevelStart_' "$work/log" && return
+    xdotool search --onlyvisible --name Zimblora mousemove --window %1 100 160 mousedown 1 sleep 0.1 mouseup 1
+    return 1
 }
 
 for language in en ru; do
@@ -37,10 +47,10 @@ wait_for test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 
 for language in en ru; do
-    "$work/moved $language/bin/zimblora-$language" 2>"$work/log" &
+    "$work/moved $language/bin/zimblora-$language" --window 384x512 2>"$work/log" &
     game=$!
-    wait_for xdotool search --onlyvisible --name Zimblora
-    sleep 3
+    wait_for click_into_level
+    sleep 2
     kill -TERM $game || fail "zimblora-$language ended by itself"
     wait $game || fail "zimblora-$language ended badly"
     grep -qE '^(error|warning):|Load Error' "$work/log" && fail "zimblora-$language lacks something"

@@ -13,7 +13,6 @@
 namespace zimblora {
 namespace {
 
-constexpr double kLongestLoad = 10;
 constexpr double kLongestLevel = 900;
 constexpr double kToddlerTime = 120;
 constexpr double kGreetingMoment = 2.3;  // the name is up and the animal waves
@@ -103,10 +102,7 @@ void OpenAt(const std::string& scene) { Loading_General::sceneToLoad = scene; }
 LevelResult PlayLevel(Session& session, const std::string& scene, const LevelRunOptions& options) {
     LevelResult result{.scene = scene};
     const std::size_t earlierProblems = session.problems.size();
-    for (const double end = session.Now() + kLongestLoad; engine().scenes.ActiveName() != scene;
-         session.Step()) {
-        if (session.Now() > end) return {.scene = scene, .failure = "the scene did not open"};
-    }
+    if (!session.WaitForScene(scene)) return {.scene = scene, .failure = "the scene did not open"};
 
     Umpire umpire(session, options, result);
     session.onFrame = [&] { umpire.Watch(); };

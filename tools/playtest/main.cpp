@@ -9,17 +9,18 @@
 #include "framework/config/config_main.h"
 #include "framework/images/sprite_textures_controller.h"
 #include "platform/sdl/picture_taker.h"
-#include "playtest/level_run.h"
+#include "playtest/tour.h"
 
 namespace zimblora {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--scene NAME]... [--seed N] [--screen WxH] [--player careful|toddler]\n"
-    "                [--shots DIR] [--every SECONDS] [--trace]\n";
+    "usage: playtest [--tour | --scene NAME...] [--seed N] [--screen WxH] [--player careful|toddler]\n"
+    "                [--fps N] [--mute] [--shots DIR] [--every SECONDS] [--trace]\n";
 
 struct Options {
     std::vector<std::string> scenes;
+    bool isTour = false;
     SessionOptions session;
     Player player = Player::careful;
     std::filesystem::path shots;
@@ -29,10 +30,12 @@ struct Options {
 bool ReadOption(Options& options, std::string_view name, const char* value) {
     const std::string_view text = value;
     Vec2& screen = options.session.screen;
+    float& rate = options.session.framesPerSecond;
     if (name == "--scene") return options.scenes.emplace_back(text), true;
     if (name == "--shots") return options.shots = text, true;
     if (name == "--seed") return std::sscanf(value, "%u", &options.session.seed) == 1;
     if (name == "--every") return std::sscanf(value, "%f", &options.every) == 1;
+    if (name == "--fps") return std::sscanf(value, "%f", &rate) == 1 && rate >= 1 && rate <= 1000;
     if (name == "--screen")
         return std::sscanf(value, "%fx%f", &screen.x, &screen.y) == 2 && screen.x > 0 && screen.y > 0;
     options.player = text == "toddler" ? Player::toddler : Player::careful;
@@ -45,10 +48,15 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
         const std::string_view name = arguments[i];
         if (name == "--trace") {
             options.session.isTraced = true;
+        } else if (name == "--tour") {
+            options.isTour = true;
+        } else if (name == "--mute") {
+            options.session.isMuted = true;
         } else if (++i == arguments.size() || !ReadOption(options, name, arguments[i])) {
             return std::nullopt;
         }
     }
+    if (options.isTour && !options.scenes.empty()) return std::nullopt;
     return options;
 }
 
@@ -62,14 +70,16 @@ std::vector<std::string> AllScenes() {
     return scenes;
 }
 
-bool PlayScene(Options options, const std::string& scene) {
+// That scene, or the whole tour.
+bool Play(Options options, const std::string& scene) {
     std::optional<PictureTaker> camera;
     LevelRunOptions run{.player = options.player, .seed = options.session.seed};
     if (!options.shots.empty()) {
         std::filesystem::create_directories(options.shots);
         options.session.graphics = &camera.emplace(options.session.screen);
         run.onMoment = [&](const std::string& moment) {
-            const std::string name = scene + "-" + ConfigMain::CurrentLanguage() + "-" + moment + ".png";
+            const std::string name =
+                engine().scenes.ActiveName() + "-" + ConfigMain::CurrentLanguage() + "-" + moment + ".png";
             if (!camera->Save(engine().Draw(), engine().camera.View(), options.shots / name))
                 log::Error("Cannot write " + name);
         };
@@ -82,18 +92,27 @@ bool PlayScene(Options options, const std::string& scene) {
         };
     }
     Session session(options.session);
-    OpenAt(scene);
-    const LevelResult result = PlayLevel(session, scene, run);
-    std::puts(result.Line().c_str());
+    bool isAllWell = true;
+    const auto report = [&](const LevelResult& result) {
+        std::puts(result.Line().c_str());
+        std::fflush(stdout);
+        isAllWell &= result.failure.empty();
+    };
+    if (options.isTour) {
+        PlayTour(session, run, report);
+    } else {
+        OpenAt(scene);
+        report(PlayLevel(session, scene, run));
+    }
     SpriteTexturesController::removeAllTextures();  // before the renderer that holds them goes
-    return result.failure.empty();
+    return isAllWell;
 }
 
 // In a process of its own: a seed then replays whatever was played before, and a crash fails one scene only.
 bool PlayApart(const Options& options, const std::string& scene) {
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) std::exit(PlayScene(options, scene) ? 0 : 1);
+    if (child == 0) std::exit(Play(options, scene) ? 0 : 1);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
         std::printf("%s FAIL: the game crashed\n", scene.c_str());
@@ -109,6 +128,7 @@ int main(int count, char** arguments) {
     using namespace zimblora;
     const auto options = ReadOptions({arguments + 1, arguments + count});
     if (!options) return std::fputs(kUsage, stderr), 2;
+    if (options->isTour) return PlayApart(*options, "tour") ? 0 : 1;
     bool isAllWell = true;
     for (const std::string& scene : options->scenes.empty() ? AllScenes() : options->scenes)
         isAllWell &= PlayApart(*options, scene);

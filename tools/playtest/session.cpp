@@ -6,8 +6,10 @@
 
 namespace zimblora {
 
+const char* const kResourceFolder = ZIMBLORA_RESOURCES;
+
 Session::Session(const SessionOptions& options)
-    : backend(options.screen, ZIMBLORA_RESOURCES),
+    : backend(options.screen, kResourceFolder),
       frameTime_(1 / options.framesPerSecond),
       isTraced_(options.isTraced) {
     backend.speaker.onStart = [this](const AudioClip& clip) { Trace("clip", clips.emplace_back(clip.path)); };
@@ -15,7 +17,10 @@ Session::Session(const SessionOptions& options)
         if (kind == log::Kind::analytics) Trace("event", events.emplace_back(line));
         if (kind == log::Kind::warning || kind == log::Kind::error) Complain(std::string(line));
     });
-    engine_.emplace(backend.GetServices(options.graphics), SceneList(), options.seed);
+    if (options.isMuted) {
+        for (const char* key : {"isPlayMusic", "isPlayVoice", "isPlaySfx"}) backend.preferences.Set(key, 0);
+    }
+    engine_.emplace(backend.GetServices(options.graphics, options.speaker), SceneList(), options.seed);
 }
 
 Session::~Session() {
@@ -25,13 +30,21 @@ Session::~Session() {
 
 void Session::Step() {
     constexpr int kFramesBetweenLooks = 10;
-    engine_->Step(frameTime_);
+    runFrame(frameTime_);
     if (engine_->clock.frame % kFramesBetweenLooks == 0) LookForPlaceholders();
     if (onFrame) onFrame();
 }
 
 void Session::Wait(float seconds) {
     for (const double end = Now() + seconds; Now() < end;) Step();
+}
+
+bool Session::WaitForScene(std::string_view name) {
+    constexpr double kLongestLoad = 10;
+    for (const double end = Now() + kLongestLoad; engine_->scenes.ActiveName() != name; Step()) {
+        if (Now() > end) return false;
+    }
+    return true;
 }
 
 void Session::Trace(std::string_view kind, std::string_view what) const {

@@ -4,12 +4,16 @@
 
 namespace zimblora {
 
+extern const char* const kResourceFolder;
+
 struct SessionOptions {
     Vec2 screen{768, 1024};
     unsigned seed = 1;
     float framesPerSecond = 60;
     bool isTraced = false;         // prints each clip as it starts, and each analytics event
+    bool isMuted = false;          // music, voice and effects are stored as switched off
     Graphics* graphics = nullptr;  // for real pictures
+    Speaker* speaker = nullptr;    // for real sound, which is then not recorded
 };
 
 // The whole game on a stepped clock, started cold, with a record of what it said and what went wrong.
@@ -20,9 +24,13 @@ public:
 
     void Step();
     void Wait(float seconds);
+    // False when it has not opened in the time that loading may take.
+    bool WaitForScene(std::string_view name);
     float FrameTime() const { return frameTime_; }
     double Now() const { return engine().clock.realTime; }
 
+    // Whoever measures frames puts their own in its place.
+    std::function<void(float seconds)> runFrame = [](float seconds) { engine().Step(seconds); };
     // Runs after every frame. It may throw, to end whatever the player is doing.
     std::function<void()> onFrame;
     std::vector<std::string> clips;     // their paths, as they start

@@ -48,9 +48,14 @@ struct Headless {
         : screen{screenSize}, resources(std::move(resourceFolder)) {}
     Headless(const Headless&) = delete;
 
-    // Whoever wants pictures hands in a Graphics that keeps pixels.
-    Services GetServices(Graphics* realGraphics = nullptr) {
-        return {resources, realGraphics ? *realGraphics : graphics, speaker, device, preferences, screen,
+    // Whoever wants pictures hands in a Graphics that keeps pixels, and likewise for sound.
+    Services GetServices(Graphics* realGraphics = nullptr, Speaker* realSpeaker = nullptr) {
+        return {resources,
+                realGraphics ? *realGraphics : graphics,
+                realSpeaker ? *realSpeaker : speaker,
+                device,
+                preferences,
+                screen,
                 settings};
     }
 

@@ -1,0 +1,78 @@
+#include "benchmark/footprint.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/picture_taker.h"
+#include "playtest/tour.h"
+
+namespace zimblora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Vec2 kScreen{768, 1024};
+constexpr double kMegabyte = 1e6;
+constexpr int kFramesBetweenShows = 120;
+
+Memory MemoryOfProcess() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:") status >> memory.now;
+        if (word == "VmHWM:") status >> memory.peak;
+    }
+    return {memory.now * 1024 / kMegabyte, memory.peak * 1024 / kMegabyte};
+}
+
+}  // namespace
+
+std::optional<Memory> MeasureEmptyWindow() {
+    PictureTaker window(kScreen);
+    window.Draw({}, {{}, kScreen});
+    window.Finish();
+    return MemoryOfProcess();
+}
+
+std::optional<TourMemory> MeasureTour() {
+    PictureTaker window(kScreen);
+    const Resources resources(kResourceFolder);
+    Mixer mixer(resources);
+    Session session({.screen = kScreen, .graphics = &window, .speaker = &mixer});
+    // Drawing and mixing now and then takes the same memory as doing so all the time.
+    session.runFrame = [&](float seconds) {
+        engine().Step(seconds);
+        const DrawList list = engine().Draw();
+        if (engine().clock.frame % kFramesBetweenShows != 0) return;
+        window.Draw(list, engine().camera.View());
+        window.Finish();
+        std::array<float, 2048> samples;
+        mixer.Mix(samples);
+    };
+
+    std::vector<Memory> stops;
+    bool isAllWell = true;
+    PlayTour(session, {}, [&](const LevelResult& result) {
+        stops.push_back(MemoryOfProcess());
+        isAllWell &= result.failure.empty();
+    });
+    if (!isAllWell) return std::nullopt;
+    return TourMemory{stops.front(), stops.end()[-2], stops.back()};
+}
+
+std::optional<double> MeasureInstalled(const std::string& language) {
+    const fs::path build = fs::path(kResourceFolder).parent_path();
+    const fs::path prefix = build / ("installed-" + std::to_string(getpid()));
+    const std::string install = "cmake --install '" + build.string() + "' --component " + language +
+                                " --prefix '" + prefix.string() + "' >/dev/null";
+    if (std::system(install.c_str()) != 0) return std::nullopt;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    fs::remove_all(prefix);
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+}  // namespace zimblora

@@ -1,0 +1,111 @@
+// Measures every level's frames and the game's footprint, then sets the worst of each figure beside its
+// limit.
+// `--benchmark_filter=Letter_13L`, `=memory` or `=installed` measures only that.
+
+#include <benchmark/benchmark.h>
+
+#include "benchmark/apart.h"
+#include "benchmark/footprint.h"
+#include "benchmark/frames.h"
+#include "playtest/tour.h"
+
+namespace zimblora {
+namespace {
+
+// A limit that the game keeps to, and the nearest that anything has come to it.
+struct Budget {
+    const char* what;
+    const char* counter;
+    double limit;
+    std::optional<double> worst;
+    std::string where;
+
+    void Note(benchmark::State& state, double figure, const std::string& place) {
+        state.counters[counter] = figure;
+        if (worst && *worst >= figure) return;
+        worst = figure;
+        where = place;
+    }
+};
+
+Budget logic{"logic, ms a frame", "logic_ms", 0.1};
+Budget drawing{"drawing, times the background alone", "draw_ratio", 2};
+Budget drawCalls{"draw calls", "calls", 25};
+Budget longest{"longest frame at 768x1024, ms", "longest_ms", 8};
+Budget longestDense{"longest frame at 1536x2048, ms", "longest_2x_ms", 8};
+Budget decodedTwice{"images decoded twice", "twice", 0};
+Budget peak{"peak memory over an empty window, MB", "over_empty_mb", 64};
+Budget peakGrowth{"growth of the peak over a tour, MB", "peak_growth_mb", 5};
+Budget growth{"growth of memory in use over a tour, MB", "growth_mb", 5};
+Budget installed{"installed language, MB", "installed_mb", 45};
+
+void Frames(benchmark::State& state, const std::string& scene) {
+    for (auto _ : state) {
+        const auto plain = Apart([&] { return MeasureFrames(scene, {768, 1024}, true); });
+        const auto dense = Apart([&] { return MeasureFrames(scene, {1536, 2048}, false); });
+        if (!plain || !dense) return state.SkipWithError("the level was not played to its end");
+        logic.Note(state, plain->logic, scene);
+        drawing.Note(state, plain->drawing / plain->background, scene);
+        drawCalls.Note(state, std::max(plain->drawCalls, dense->drawCalls), scene);
+        longest.Note(state, plain->longest, scene);
+        longestDense.Note(state, dense->longest, scene);
+        decodedTwice.Note(state, plain->decodedTwice + dense->decodedTwice, scene);
+        state.counters["draw_ms"] = plain->drawing;
+    }
+}
+
+void MemoryOverTour(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto empty = Apart(MeasureEmptyWindow);
+        const auto tour = Apart(MeasureTour);
+        if (!empty || !tour) return state.SkipWithError("the tour was not played to its end");
+        peak.Note(state, tour->backAtMenu.peak - empty->peak, "");
+        peakGrowth.Note(state, tour->backAtMenu.peak - tour->afterFirstLevel.peak, "");
+        growth.Note(state, tour->afterLastLevel.now - tour->afterFirstLevel.now, "");
+        state.counters["empty_mb"] = empty->peak;
+    }
+}
+
+void Installed(benchmark::State& state, const std::string& language) {
+    for (auto _ : state) {
+        const auto size = MeasureInstalled(language);
+        if (!size) return state.SkipWithError("it could not be installed");
+        installed.Note(state, *size, language);
+    }
+}
+
+template <class... Arguments>
+void Register(const std::string& name, Arguments... arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), arguments...)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+void PrintBudgets() {
+    std::printf("\n%-42s %8s %6s\n", "", "worst", "limit");
+    for (const Budget& budget : {logic, drawing, drawCalls, longest, longestDense, decodedTwice, peak,
+                                 peakGrowth, growth, installed}) {
+        if (!budget.worst) continue;
+        std::printf("%-42s %8.3g %6g  %-4s %s\n", budget.what, *budget.worst, budget.limit,
+                    *budget.worst <= budget.limit ? "ok" : "OVER",
+                    *budget.worst > 0 ? budget.where.c_str() : "");
+    }
+}
+
+std::vector<std::string> AllLevels() {
+    const Session session({});
+    return LevelsInOrder();
+}
+
+}  // namespace
+}  // namespace zimblora
+
+int main(int count, char** arguments) {
+    using namespace zimblora;
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", false);  // the limits are for a machine with no GPU
+    benchmark::Initialize(&count, arguments);
+    if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 2;
+    for (const std::string& scene : AllLevels()) Register("frames/" + scene, Frames, scene);
+    Register("memory", MemoryOverTour);
+    for (const std::string language : {"en", "ru"}) Register("installed/" + language, Installed, language);
+    benchmark::RunSpecifiedBenchmarks();
+    PrintBudgets();
+}
