@@ -23,6 +23,13 @@ bool Level32_YurumiController::Move() {
     return AnimalsAnimationGeneral::Move();
 }
 
+void Level32_YurumiController::OnFrame() {
+    AnimalsAnimationGeneral::OnFrame();
+    // The bonus stage takes it out of the child's hand without a release.
+    const bool isTongueOut = selfAnim->IsHolding("ShowTongue") || selfAnim->IsHolding("MoveTongue");
+    if (isTongueOut && !LetterPicture().IsActive()) HideTongue();
+}
+
 void Level32_AntController::VoiceFullCatchPlay() {
     using enum VOICE_TYPE;
     Say({.sentence = {CATCH_HE, CATCH_HIM}, .alternative = FRUITS});

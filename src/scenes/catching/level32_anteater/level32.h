@@ -14,6 +14,7 @@ class Level32_General final : public LevelGeneralCatching {
 class Level32_YurumiController final : public AnimalsAnimationGeneral {
 public:
     bool Move() override;
+    void OnFrame() override;
 };
 
 class Level32_AntController final : public CatchingLittleAnimal {
