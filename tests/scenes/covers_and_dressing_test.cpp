@@ -75,6 +75,7 @@ TEST(EmuScene, ChicksHatchFromUnderTheStonesAndCrossTheMiddleInBothLanguages) {
                                   [](auto& egg) {
                                       return egg.spriteCrack->object().IsActive() && egg.selfSprite->enabled;
                                   }),
+                 Any<Level31_Item>("an egg peeks out", [](auto& cover) { return bool(cover.helpObject); }),
                  crosses(1), crosses(-1)},
         .never = {WrongCover("stone_"),
                   Any<Level31_LittleAnimals>("a chick runs backwards",

@@ -42,7 +42,8 @@ void AddWaterfall() {
 void BuildLevel10() {
     BuildHiddenLevel({
         .general = Plain<Level10_General>(),
-        .level = {.animal = Character<Level10_IguanaController>({.rig = "iguana", .steps = STEP_SOUND::S2}),
+        .level = {.animal = Character<Level10_IguanaController>(
+                      {.rig = "iguana", .offset = Vec2(20, 0), .steps = STEP_SOUND::S2}),
                   .name = {.en = "IGUANA", .ru = "ИГУАНА"}},
         .controller = Plain<Level10_PathController>(),
         .covers = {Cover<Level10_Path>("step_1", FinishStone)},

@@ -6,7 +6,8 @@ namespace zimblora {
 void BuildLevel15() {
     BuildHiddenLevel({
         .general = Plain<Level15_General>(),
-        .level = {.animal = Character<Level15_NutriaController>({.rig = "nutria", .steps = STEP_SOUND::S2}),
+        .level = {.animal = Character<Level15_NutriaController>(
+                      {.rig = "nutria", .offset = Vec2(12, 0), .steps = STEP_SOUND::S2}),
                   .name = {.en = "NUTRIA", .ru = "НУТРИЯ"}},
         .controller = Plain<Level15_LeafController>(),
         .covers = {Cover<Level15_Item>("item_2")},
