@@ -1,6 +1,12 @@
 #include "mechanics/layout/hidden_layout.h"
 
 namespace zimblora {
+namespace {
+
+// Each cover lies behind the one before, so that what peeks out is not lost under the next.
+constexpr float kCoverDepthStep = 0.02f;
+
+}  // namespace
 
 BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout) {
     BuiltFallingLevel level =
@@ -15,6 +21,7 @@ BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout) {
         const LetterPoint& point = level.points[i];
         const Curve stroke = Curve::Bezier(level.letter.shape.strokes[point.stroke]);
         level.Point(i).SetAngle(Heading(stroke.At(point.distance + 1) - stroke.At(point.distance - 1)) - 90);
+        level.Point(i).SetZ(level.Point(i).Z() + kCoverDepthStep * i);
     }
     return level;
 }
