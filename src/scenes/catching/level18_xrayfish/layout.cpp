@@ -11,8 +11,8 @@ void BuildLevel18() {
         .level = {.animal = Character<Level18_FishController>({.rig = "xrayfish"}),
                   .name = {.en = "X-RAY\\FISH", .ru = "РЫБА"},
                   .footprint = SeaFootprint()},
-        .chased = Character<Level18_WormController>({.rig = "worm", .zoom = 0.85f}),
-        .items = {DroppedItem<Level18_StarItem>({.image = "star_1"})},
+        .chased = Character<Level18_WormController>({.rig = "worm"}),
+        .items = {DroppedItem<Level18_StarItem>({.image = "star_1", .hop = {-160, 50}})},
     });
     AddBubbles();
     AddFishLanes({.image = "fish_1", .lanes = {150}});

@@ -43,10 +43,10 @@ void BuildLevel19() {
                   .name = {.en = "ELEPHANT", .ru = "СЛОН"},
                   .hasBonusStage = true},
         .chased = Character<Level19_CloudController>({.rig = "cloud", .zoom = 0.9f}),
-        .items = {DroppedItem<Level19_CloudItem>({.image = "rainbow_item", .hop = {-120, 60}},
+        .items = {DroppedItem<Level19_CloudItem>({.image = "rainbow_item", .hop = {-160, 90}},
                                                  FinishCloudlet),
-                  DroppedItem<Level19_RainbowItem>({.image = "rainbow_item", .hop = {130, 50}}),
-                  Water(WATERDROP_TYPE::splashes, {-110, -70}), Water(WATERDROP_TYPE::fall, {110, -70})},
+                  DroppedItem<Level19_RainbowItem>({.image = "rainbow_item", .hop = {160, 90}}),
+                  Water(WATERDROP_TYPE::splashes, {-150, -90}), Water(WATERDROP_TYPE::fall, {150, -90})},
     });
     dynamic_cast<Level19_General&>(level.general).script_Level19_Rainbow = AddRainbow();
     AddClouds();

@@ -9,8 +9,8 @@ void BuildLevel20() {
         .general = Plain<Level20_General>(),
         .level = {.animal = Character<Level20_TigerController>({.rig = "tiger", .steps = STEP_SOUND::S1}),
                   .name = {.en = "TIGER", .ru = "ТИГР"}},
-        .chased = Character<Level20_EmuController>({.rig = "little_emu", .zoom = 0.9f}),
-        .items = {DroppedItem<Level20_FeatherItem>({.image = "feather_1", .hop = {-120, 90}})},
+        .chased = Character<Level20_EmuController>({.rig = "little_emu"}),
+        .items = {DroppedItem<Level20_FeatherItem>({.image = "feather_1", .hop = {-150, 130}})},
     });
     AddClouds();
 }

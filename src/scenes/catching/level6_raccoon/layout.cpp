@@ -31,7 +31,7 @@ void BuildLevel6() {
         .level = {.animal = Character<Level6_RaccoonController>({.rig = "raccoon", .steps = STEP_SOUND::S1}),
                   .name = {.ru = "ЕНОТ"}},
         .chased = Character<Level6_BucketController>({.rig = "bucket", .zoom = kBucketZoom}, FinishBucket),
-        .items = {DroppedItem<Level6_Item>({.image = "item_1", .hop = {40, -110}})},
+        .items = {DroppedItem<Level6_Item>({.image = "item_1", .hop = {-60, -150}})},
         .picture = Plain<Level6_LettersController>(),
     });
     auto& picture = dynamic_cast<Level6_LettersController&>(level.letter.picture);

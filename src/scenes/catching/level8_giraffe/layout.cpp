@@ -12,8 +12,8 @@ void BuildLevel8() {
                   .counter = Plain<TextCounterController>(),
                   .playScale = 0.8f},
         .chased = Character<Level8_BallController>({.rig = "ball", .zoom = 0.85f}),
-        .items = {DroppedItem({.image = "item_1"}), DroppedItem({.image = "item_2", .hop = {120, 30}}),
-                  DroppedItem({.image = "item_3", .hop = {-110, -60}})},
+        .items = {DroppedItem({.image = "item_1"}), DroppedItem({.image = "item_2", .hop = {150, 40}}),
+                  DroppedItem({.image = "item_3", .hop = {-140, -70}})},
     });
     AddClouds();
     AddButterfly();
