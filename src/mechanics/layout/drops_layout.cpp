@@ -8,6 +8,7 @@ namespace {
 constexpr float kStepSize = 130;  // larger than a drop: whoever touches the drop touches its step
 constexpr float kPusherSize = 90;
 constexpr float kFlowSpeed = 420;  // slow enough to follow with the eye
+constexpr float kDripSpeed = 750;  // the next drop waits until this one is gone
 
 // Keeps a step out of reach until its drop has come, so that the letter is painted drop by drop.
 class StepAwaitsDrop final : public Behaviour {
@@ -58,6 +59,8 @@ void EquipDrop(FallingWaterDrop& drop, const DropLayout& layout) {
     EquipFallingItem(drop, layout.falling);
     drop.strTextureImgDrop = layout.falling;
     drop.strTextureImgRound = layout.landed;
+    drop.dropStayDelay = layout.restTime;
+    drop.speedDrop = kDripSpeed;
     drop.speedDropFlow = kFlowSpeed;
 }
 

@@ -20,6 +20,7 @@ BuiltFallingLevel BuildDropsLevel(const DropsLayout& layout);
 struct DropLayout {
     std::string falling = "water_1";
     std::string landed = "water_2";
+    float restTime = 1.5f;  // seconds on its point, and again where its flow ends
 };
 
 void EquipDrop(FallingWaterDrop& drop, const DropLayout& layout);

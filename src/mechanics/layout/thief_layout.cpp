@@ -34,6 +34,7 @@ void EquipFood(ThiefItem& food, const std::string& image) {
 
 void EquipThief(ThiefLittleAnimal& thief, const CharacterLayout& layout) {
     EquipCharacter(thief, layout);
+    thief.object().SetScale(Level().object().WorldScale());  // smaller on a narrow screen, like the rest
     thief.object().layer = kThiefLayer;
     thief.object().Add<Collider>(kThiefReach).enabled = false;
 }

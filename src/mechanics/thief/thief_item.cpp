@@ -12,6 +12,7 @@ void ThiefItem::OnStartFallBegin() {
 void ThiefItem::OnContactBegin(Collider& other) {
     FallingItems::OnContactBegin(other);
     SetTouchable(false);
+    selfParent = object().Parent();
     IsMainAnimal(other) ? OnEatMainAnimal() : OnEatLittleAnimal();
 }
 
@@ -48,7 +49,7 @@ void ThiefItem::SendThiefAway(float delay) {
 }
 
 void ThiefItem::ReturnToTop() {
-    object().SetParent(pointFallPosGO.get());
+    object().SetParent(selfParent.get());
     object().SetPosition(beginPos);
     object().SetAngle(0);
     object().SetScale(1);

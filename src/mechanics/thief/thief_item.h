@@ -26,6 +26,9 @@ protected:
     void SendThiefAway(float delay = 0);
     // Back above the view, as it was made.
     void ReturnToTop();
+
+private:
+    Ref<SceneObject> selfParent;  // from which an eater took it
 };
 
 }  // namespace zimblora
