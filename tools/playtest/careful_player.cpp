@@ -114,8 +114,8 @@ void CarefulPlayer::MeetDrop(const FallingController& drops) {
     for (const auto& drop : drops.Items()) {
         if (drop->isNeedDestroy) continue;
         const Vec2 point = drop->pointFallPosGO->Position();
-        if (Distance(drop->object().Position(), point) < 1 && !IsWatching(kTimeToSeeDrops))
-            return LeadBody(point);
+        if (Distance(drop->object().Position(), point) < 1 && !IsWatching(kTimeToSeeDrops)) sought_ = drop;
+        if (sought_.Is(*drop)) return LeadBody(point);
     }
     // It stays a moment by a drop that it has reached, to touch the drop itself and not just its point.
     const FallingItems* lying = FirstTouchable(drops);

@@ -6,6 +6,7 @@
 namespace zimblora {
 
 class FallingController;
+class FallingItems;
 class LetterEaterObject;
 class LevelGeneralCatching;
 
@@ -41,6 +42,7 @@ private:
     double nextTapTime_ = 0;
     std::optional<double> watchStart_;
     int tilesFed_ = 0;
+    Ref<FallingItems> sought_;  // the drop to whose point it is on its way
 };
 
 // A press there could start a click of the level's menu button.

@@ -38,7 +38,6 @@ void BuildLevel104() {
         .spacing = 165,
     });
     AddHive();
-    AddClouds({.heights = {130, 300}});
     AddWanderingFlyers({.image = "worker_bee", .count = 3});
 }
 

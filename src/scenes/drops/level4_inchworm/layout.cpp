@@ -11,11 +11,10 @@ void BuildLevel4() {
                   .name = {.ru = "ГУСЕНИЦА"}},
         .controller = Plain<Level4_BiteController>(),
         // These drops cannot be caught and only show the way, so they need not linger.
-        .drop = Drop<Level4_Water>({.restTime = 0.7f}),
+        .drop = Drop<Level4_Water>({.restTime = 1.1f}),
         .step = Plain<Level4_EatPoint>(),
         .spacing = 120,
     });
-    AddClouds({.heights = {150, 330}});
     AddSwayingProp({.image = "plums", .at = {520, 58}});
     AddFallingLeaves();
     AddButterfly();
