@@ -3,6 +3,7 @@
 #include "framework/util/useful_features.h"
 #include "mechanics/bonus/letter_eater_controller.h"
 #include "mechanics/catching/level_general_catching.h"
+#include "mechanics/drops/falling_water_drop.h"
 #include "mechanics/hidden/falling_hiden_general.h"
 #include "mechanics/letters/animals_name_generator.h"
 #include "mechanics/thief/thief_item_controller.h"
@@ -14,7 +15,7 @@ constexpr int kTapsPerThing = 3;
 constexpr float kTapInterval = 0.7f;
 constexpr float kTimeToSeeHelp = 4;     // the wiggle, the hand and the peek
 constexpr float kTimeToSeeThefts = 28;  // several in a row
-constexpr float kTimeToSeeDrops = 9;    // one whole round of a drop
+constexpr float kTimeToSeeDrops = 6;    // from landing to dripping off
 
 Vec2 BodyCenter() { return MainAnimal().object().Get<Collider>()->Bounds().center(); }
 
@@ -114,7 +115,12 @@ void CarefulPlayer::MeetDrop(const FallingController& drops) {
     for (const auto& drop : drops.Items()) {
         if (drop->isNeedDestroy) continue;
         const Vec2 point = drop->pointFallPosGO->Position();
-        if (Distance(drop->object().Position(), point) < 1 && !IsWatching(kTimeToSeeDrops)) sought_ = drop;
+        if (Distance(drop->object().Position(), point) < 1) {
+            // It leaves the first drop that can flow alone, to watch it go.
+            const bool canFlow = dynamic_cast<const FallingWaterDrop&>(*drop).IsCantFlow(0);
+            if (canFlow && !std::exchange(hasSeenFlow_, true)) watchStart_.reset();
+            if (!IsWatching(kTimeToSeeDrops)) sought_ = drop;
+        }
         if (sought_.Is(*drop)) return LeadBody(point);
     }
     // It stays a moment by a drop that it has reached, to touch the drop itself and not just its point.

@@ -43,6 +43,7 @@ private:
     std::optional<double> watchStart_;
     int tilesFed_ = 0;
     Ref<FallingItems> sought_;  // the drop to whose point it is on its way
+    bool hasSeenFlow_ = false;
 };
 
 // A press there could start a click of the level's menu button.
