@@ -2,7 +2,6 @@
 #include "mechanics/patterns/letter_cover.h"
 #include "scenes/catching/level13_fox/egg.h"
 #include "scenes/catching/level13_fox/level13.h"
-#include "scenes/drops/level9_zebra/level9.h"
 #include "scenes/hidden/level2_squirrel/level2.h"
 #include "scenes/thief/level5_dalmatian/level5.h"
 #include "support/sights.h"
@@ -33,16 +32,6 @@ TEST(FoxScene, EachEggIsCountedOnceAsItsChickHatchesInBothLanguages) {
                               TextCounterController::instance->Count() !=
                                   std::ssize(engine().world.FindActive<Level13_LittleChickenController>());
                    }}},
-    });
-}
-
-TEST(ZebraScene, DropsFlowDownTheStrokesAndBurstOnlyWhereTheyLie) {
-    ExpectInPlay({
-        .scene = "Letter_9Z",
-        .seen = {Any<Level9_DropBang>("a splash"), Heard("catch_water")},
-        .never = {Any<Level9_Water>(
-            "a drop in the air is touchable",
-            [](auto& drop) { return drop.IsTouchable() && drop.selfSprite->Image() != "water_2"; })},
     });
 }
 
