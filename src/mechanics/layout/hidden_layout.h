@@ -57,7 +57,7 @@ Template<T> Figure(const BoneAnimation::Options& options, Finish<T> finish = {})
 template <std::derived_from<FallingHidenObjectDinamic> T = FallingHidenObjectDinamic,
           class Animal = AnimalsAnimationGeneral>
 Template<T> HiddenAnimal(CharacterLayout layout, Finish<T> finish = {}) {
-    layout.offset = layout.offset.value_or(Vec2(0, 55));
+    layout.offset = layout.offset.value_or(Vec2(0, 62));
     return TemplateOf<T>(
         [=](T& animal) {
             animal.script_AnimalsAnimation = Character<Animal>(layout).BuildOn(animal.object());

@@ -17,7 +17,8 @@ void BuildLevel102() {
         .objects = Mostly(seed, HiddenAnimal({.rig = "marmot"})),
     });
     AddClouds();
-    AddCrossingFlyers({.image = "far_bird"});
+    // Far birds glide as the clouds do, and so keep to the sky.
+    AddClouds({.images = {"far_bird", "far_bird"}, .heights = {110, 170}, .speed = {0.4f, 0.7f}, .depth = 8});
 }
 
 }  // namespace zimblora

@@ -32,9 +32,8 @@ void Level102_Seed::GenerateRndItem() {
 
 void Level102_Seed::OnTap() {
     flowerAnim->OnUserTrigger = {this, &Level102_Seed::OnFlowerUserDelegate};
-    // Never nearer than the seed lay, or later visits would grow flowers over the stones, the urial and the
-    // buttons.
-    const float setBack = std::max(kFirstSetBack - kStepForward * static_cast<float>(floverId), 0.f);
+    // Always behind its seed, or later visits would grow flowers over the stones, the urial and the buttons.
+    const float setBack = std::max(kFirstSetBack - kStepForward * static_cast<float>(floverId), kStepForward);
     object().SetZ(object().Z() + setBack);
     flowerAnim->Play("Grow");
 }

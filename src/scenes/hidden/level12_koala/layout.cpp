@@ -15,7 +15,8 @@ void BuildLevel12() {
         .covers = Covers<Level12_Leaf>("leaf_", 3),
         .objects = Mostly(stone, HiddenAnimal({.rig = "lizard"})),
     });
-    AddClouds();
+    // Drifting clouds would cross in front of the trees.
+    AddProp({.image = "cloud_2", .at = {390, 110}, .depth = 9});
     AddSwayingProp({.image = "branch", .at = {150, 30}});
     AddSwayingProp({.image = "branch", .at = {620, 36}, .isMirrored = true});
 }

@@ -5,7 +5,7 @@
 namespace zimblora {
 namespace {
 
-constexpr float kSpotZoom = 3.2f;  // a spot grows to half its size at most
+constexpr float kSpotZoom = 2.8f;  // a spot grows to half its size at most
 
 void FinishPatch(Level23_Dirty& patch) {
     patch.prefab_DirtySpot = Plain<Level23_DirtySpot>([](Level23_DirtySpot& spot) {

@@ -12,7 +12,8 @@ void BuildLevel29() {
                   .hasBonusStage = true},
         .controller = Plain<Level29_ItemController>(),
         .covers = {Cover<Level29_Item>("item_1")},
-        .objects = Mostly(HiddenThing<Level29_Food>("food_1"), HiddenAnimal({.rig = "beetle"})),
+        .objects = Mostly(HiddenThing<Level29_Food>("food_1"),
+                          HiddenAnimal({.rig = "beetle", .offset = Vec2(0, 78)})),
     });
     AddSwayingProp({.image = "lamp", .at = {384, 0}});
 }

@@ -13,7 +13,7 @@ void BuildLevel2() {
         .controller = Plain<Level2_LeafController>(),
         .covers = {Cover<Level2_Leaf>("leaf_1")},
         .objects = {HiddenThing<Level2_Item>("item_1"), HiddenAnimal<Level2_Insect>({.rig = "little_ant"}),
-                    HiddenAnimal<Level2_Insect>({.rig = "little_ladybird"})},
+                    HiddenAnimal<Level2_Insect>({.rig = "little_ladybird", .offset = Vec2(0, 78)})},
     });
     AddClouds();
     AddParticles<Level2_RainDrop>({.image = "rain_drop",

@@ -23,7 +23,9 @@ void BuildLevel33() {
         .covers = {Cover<Level33_Flower>("flower_1")},
         .objects = {Butterfly("butterfly"), Butterfly("peacock"), Butterfly("swallowtail")},
     });
-    AddClouds();
+    // Drifting clouds would cross in front of the trees.
+    AddProp({.image = "cloud_1", .at = {330, 80}, .depth = 9});
+    AddProp({.image = "cloud_3", .at = {640, 250}, .depth = 9});
     AddFallingLeaves({.pictures = 3});
 }
 
