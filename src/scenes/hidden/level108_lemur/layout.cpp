@@ -42,8 +42,9 @@ void BuildLevel108() {
     });
     auto& general = dynamic_cast<Level108_General&>(level.general);
     general.script_Level14_BoxController = AddBox(general.object());
-    general.prefab_Bullet = Plain<Level108_Bullet>(
-        [](Level108_Bullet& bullet) { bullet.selfSprite = AddSprite(bullet.object(), {.image = "bullet"}); });
+    general.prefab_Bullet = Plain<Level108_Bullet>([](Level108_Bullet& bullet) {
+        bullet.selfSprite = AddSprite(bullet.object(), {.image = "bullet", .zoom = 1.5f});
+    });
 
     AddClouds({.heights = {30, 95}, .scale = 0.8f});  // above the palms
     AddCrossingFlyers({.image = "gull", .count = 2});
