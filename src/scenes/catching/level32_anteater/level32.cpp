@@ -25,9 +25,9 @@ bool Level32_YurumiController::Move() {
 
 void Level32_YurumiController::OnFrame() {
     AnimalsAnimationGeneral::OnFrame();
-    // The bonus stage takes it out of the child's hand without a release.
+    // No release is reported when the finger lifts beside it, or when the bonus stage ends the drag.
     const bool isTongueOut = selfAnim->IsHolding("ShowTongue") || selfAnim->IsHolding("MoveTongue");
-    if (isTongueOut && !LetterPicture().IsActive()) HideTongue();
+    if (isTongueOut && DragService().List_moving_objects().empty()) HideTongue();
 }
 
 void Level32_AntController::VoiceFullCatchPlay() {
