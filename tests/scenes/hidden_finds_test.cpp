@@ -1,0 +1,166 @@
+#include "framework/hud/text_counter_controller.h"
+#include "framework/level/depths.h"
+#include "framework/util/useful_features.h"
+#include "mechanics/animals/animals_eat.h"
+#include "scenes/hidden/level102_urial/level102.h"
+#include "scenes/hidden/level105_horse/level105.h"
+#include "scenes/hidden/level12_koala/level12.h"
+#include "scenes/hidden/level22_owl/level22.h"
+#include "scenes/hidden/level23_pig/level23.h"
+#include "scenes/hidden/level29_mouse/level29.h"
+#include "scenes/hidden/level33_yak/level33.h"
+#include "support/sights.h"
+
+namespace zimblora {
+namespace {
+
+constexpr Vec2 kNarrowPhone{1080, 2400};
+
+bool AwaitsTap(const Behaviour& find) {
+    return std::ranges::any_of(DragService().List_objects(),
+                               [&](const auto& record) { return record->selfObj.Is(find.object()); });
+}
+
+// Food that has been refused falls, and is large enough to be seen doing so.
+bool IsRefused(const FallingHidenObjectStatic& food) {
+    return food.object().Get<FallDownObject>() && food.object().Scale().y > 0.7f;
+}
+
+TEST(KoalaScene, AStoneTakesNoTapWhileItCracksAndThenItsGemJumps) {
+    ExpectInPlay({
+        .scene = "Letter_12K",
+        .seen = {Heard("nail"), Any<Level12_Stone>("a gem tumbles and awaits the next tap",
+                                                   [](auto& stone) {
+                                                       return stone.object().Angle() != 0 && AwaitsTap(stone);
+                                                   })},
+        .never = {Any<Level12_Stone>(
+            "a cracking stone awaits a tap",
+            [](auto& stone) { return AwaitsTap(stone) && stone.bangAnim->IsPlaying("Bang"); })},
+    });
+}
+
+TEST(OwlScene, EachTappedAnimalCountsOnce) {
+    std::vector<Ref<Level22_LittleAnimal>> found;
+    const auto countTapped = [&] {
+        for (auto* animal : engine().world.FindActive<Level22_LittleAnimal>()) {
+            const bool isKnown = std::ranges::any_of(found, [&](auto& each) { return each.Is(*animal); });
+            if (!isKnown && AwaitsTap(*animal)) found.emplace_back(animal);
+        }
+        return std::ranges::count_if(found, [](auto& animal) { return !animal || !AwaitsTap(*animal); });
+    };
+    ExpectInPlay({
+        .scene = "Letter_22F",
+        .seen = {{"five are tapped", [&](auto&) { return countTapped() == 5; }}},
+        .never = {{"the counter differs from the taps",
+                   [&](auto&) {
+                       return LetterPicture().IsActive() &&
+                              TextCounterController::instance->Count() != countTapped();
+                   }}},
+    });
+}
+
+TEST(MouseScene, OnlyBadFoodIsRefusedInBothLanguages) {
+    const auto isBad = [](auto& food) { return food.selfSprite->Image().starts_with("food_bad_"); };
+    ExpectInPlay({
+        .scene = "Letter_29Yi",
+        .seen = {Heard("Effects/eat_"), Heard("failure"),
+                 Any<Level29_Food>("bad food falls",
+                                   [&](auto& food) { return IsRefused(food) && isBad(food); })},
+        .never = {Any<Level29_Food>("good food falls",
+                                    [&](auto& food) { return IsRefused(food) && !isBad(food); })},
+    });
+}
+
+TEST(YakScene, ATappedButterflyFliesOverTheYakAndTakesNoMoreTaps) {
+    const auto isFlying = [](Level33_Butterfly& butterfly) {
+        const BoneAnimation& wings = *butterfly.script_AnimalsAnimation->selfAnim;
+        return wings.IsPlaying("Move") && !wings.IsPlaying("Sit");
+    };
+    ExpectInPlay({
+        .scene = "Letter_33Ja",
+        .seen = {Any<Level33_Butterfly>("a butterfly flies", isFlying)},
+        .never = {Any<Level33_Butterfly>("it flies behind the yak, or awaits a tap",
+                                         [&](auto& butterfly) {
+                                             return isFlying(butterfly) &&
+                                                    (butterfly.object().Z() > depth::kMainAnimal ||
+                                                     AwaitsTap(butterfly));
+                                         })},
+    });
+}
+
+TEST(UrialScene, FlowersStayBetweenTheLetterAndTheStonesVisitAfterVisit) {
+    for (int visit = 0; visit < 5; ++visit) {
+        ExpectInPlay({
+            .scene = "Letter_102",
+            .seen = {Any<Level102_Seed>("a flower sways",
+                                        [](auto& seed) { return seed.flowerAnim->IsPlaying("Anim4"); })},
+            .never = {Any<Level102_Seed>("a flower is out of its layer",
+                                         [](auto& seed) {
+                                             return seed.object().Z() <= depth::kPoints ||
+                                                    seed.object().Z() >= depth::kLetterCover;
+                                         })},
+        });
+    }
+}
+
+TEST(PigScene, MudSplashesAndDriesAndOnlyGarlicIsRefused) {
+    const auto isGarlic = [](auto& food) {
+        return food.selfSprite->Image() == FoodTypes::FoodTypeToString(FOOD_TYPE::garlic);
+    };
+    ExpectInPlay({
+        .scene = "Letter_23H",
+        .seen = {Heard("Effects/eat_"),
+                 Any<Level23_DirtySpot>("a spot dries",
+                                        [](auto& spot) {
+                                            return spot.selfSprite->scale.x >= 0.25f &&
+                                                   spot.selfSprite->color.a < 0.1f;
+                                        }),
+                 Any<Level23_Vegitables>("garlic falls",
+                                         [&](auto& food) { return IsRefused(food) && isGarlic(food); })},
+        .never = {Any<Level23_Vegitables>("a good vegetable falls",
+                                          [&](auto& food) { return IsRefused(food) && !isGarlic(food); })},
+    });
+}
+
+TEST(HorseScene, AFlowerHopsOnlyOnceItsAnimalHasRunOffFacingForward) {
+    const auto isSeated = [](Level105_Flower& flower) {
+        return flower.curAnimal && flower.curAnimal->object().Parent();
+    };
+    ExpectInPlay({
+        .scene = "Letter_105",
+        .seen = {Any<Level105_Flower>("a flower spins",
+                                      [](auto& flower) { return flower.object().Angle() != 0; }),
+                 Any<Level105_FlowerAnimals>(
+                     "an animal runs off to the left",
+                     [](auto& animal) { return animal.object().X() < View().left(); })},
+        .never = {Any<Level105_Flower>("a flower with its animal awaits a tap",
+                                       [&](auto& flower) { return isSeated(flower) && AwaitsTap(flower); }),
+                  Any<Level105_FlowerAnimals>(
+                      "an animal runs off backwards",
+                      [](auto& animal) {
+                          const float x = animal.object().X();
+                          return std::abs(x) > View().right() &&
+                                 x * animal.script_AnimalsAnimation->RootBone().WorldScale().x < 0;
+                      }),
+                  Any<Level105_Flower>(
+                      "a flower leaves the view",
+                      [](auto& flower) { return !View().Contains(flower.object().Position()); })},
+        .screen = kNarrowPhone,
+    });
+}
+
+TEST(HorseScene, AFlowerWithNowhereToHopHeadsForTheView) {
+    const Session session({.screen = kNarrowPhone});
+    engine().atlases.SetOfScene("Level_105_Atlas");
+    SceneObject& stray = NewObject("Flower", {View().right() + 500, 0, 0});
+    auto& flower = stray.Add<Level105_Flower>();
+    flower.selfSprite = stray.Add<Sprite>(Sprite::Options{.image = "flower_1"});
+
+    const Vec2 place = flower.GetNewPos();
+    EXPECT_FALSE(flower.IsCheckPos(place));
+    EXPECT_LT(place.x, stray.X() - 100);
+}
+
+}  // namespace
+
+}  // namespace zimblora
