@@ -60,6 +60,21 @@ TEST(InchwormScene, DropsFlowAndEachPointIsOneBiteInBothLanguages) {
     });
 }
 
+TEST(DropsScenes, APointPaintedJustAsItsDropIsSentOffStillBringsTheNextDrop) {
+    Session session({});
+    OpenAt("Letter_9Z");
+    const Sight landing = Heard("Effects/water");
+    while (!landing.holds(session) && session.Now() < 40) session.Step();
+    FallingDropController& drops = *engine().world.FindActive<FallingDropController>().front();
+    FallingItems& drop = *drops.Items().front();
+
+    drops.StartFall();
+    drop.pointFallPosGO->GetInTree<Pattern>()->SetPatternActive(0);
+    session.clips.clear();
+    session.Wait(5);
+    EXPECT_TRUE(landing.holds(session));
+}
+
 TEST(QueenBeeScene, CombsAreEatenAndJarsGoIntoTheHiveInBothLanguages) {
     const auto isEaten = [](Level104_HoneyItem& honey) {
         return honey.object().Get<AnimalsEat>() != nullptr;

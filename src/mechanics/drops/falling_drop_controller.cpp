@@ -40,6 +40,12 @@ void FallingDropController::StartFall() {
     }
 }
 
+void FallingDropController::OnItemDestroy(FallingItems& item) {
+    // One whose point was done in the very frame that sent it off goes without ever reporting its fall.
+    if (!list_Items.empty() && list_Items.front().Is(item)) FallNext(item);
+    Forget(item);
+}
+
 void FallingDropController::OnPatternShowStart(Pattern& step) {
     for (const auto& item : list_Items) {
         if (item->pointFallPosGO.get() == step.object().Parent()) item->isNeedDestroy = true;

@@ -27,7 +27,7 @@ protected:
 private:
     // Two reports of one fall still bring one item.
     void FallNext(FallingItems&) { Reinvoke("StartFall", random::Float(nextFallDelay)); }
-    void OnItemDestroy(FallingItems& item) { Forget(item); }
+    void OnItemDestroy(FallingItems& item);
     void OnPatternShowComplete(Pattern& step);
 
     std::vector<Ref<Pattern>> list_Pattern;  // not fully shown yet
