@@ -64,6 +64,7 @@ void GamesGeneral::OnBegin() {
 
     TouchableObjectController& touches = *script_TouchableObjectController;
     touches.OnTouchUp = {this, &GamesGeneral::OnTouchUp};
+    touches.OnReleaseBeside = {this, &GamesGeneral::OnReleaseBeside};
     touches.OnTouchDown = {this, &GamesGeneral::OnTouchDown};
     touches.OnMoveObject = {this, &GamesGeneral::OnMoveObject};
     touches.OnMoveObjectToPosition = {this, &GamesGeneral::OnMoveObjectToPosition};

@@ -78,6 +78,7 @@ protected:
 
 private:
     Ref<PopUp_Buttons> MakeButton(const Template<PopUp_Buttons>& prefab, void (GamesGeneral::*onClick)());
+    void OnReleaseBeside();
     void PlayBgMusic();
     void PrepareAnimal();
     void AnimalsNameGeneration();

@@ -14,6 +14,13 @@ void GamesGeneral::OnTouchUp() {
     if (!released.empty() && released.front()->isMoving) OnMovingObjectStop(*released.front());
 }
 
+// An animal that has turned round may no longer be under the finger. It is let go all the same, or it could
+// be left out of sight.
+void GamesGeneral::OnReleaseBeside() {
+    const auto& released = script_TouchableObjectController->List_untouched_objects();
+    if (released.front()->selfComponent.Is(*script_GeneralAnimals)) OnTouchUp();
+}
+
 void GamesGeneral::OnMoveObject() {
     if (!script_TutorialController) ResetHelpTimer(TIME_HELP);
     if (WatchTouchableObjects* record = DraggedAnimal()) OnMovingObjectMove(*record);

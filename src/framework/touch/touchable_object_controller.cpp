@@ -42,7 +42,7 @@ void TouchableObjectController::OnFrame() {
         }
         MoveObjects(touch);
         if (touch.phase == Touch::Phase::began && isTouched(touch)) OnTouchDown();
-        if (touch.phase == Touch::Phase::ended && isTouched(touch)) OnTouchUp();
+        if (touch.phase == Touch::Phase::ended) Release(touch);
         if (!isUseMultyTouch) break;
     }
 }
@@ -90,6 +90,11 @@ void TouchableObjectController::Pick(Vec2 point) {
                    ? record->selfObj->Z()
                    : Distance(GetCenterObject(*record), point);
     })};
+}
+
+void TouchableObjectController::Release(const Touch& touch) {
+    if (isTouched(touch)) return OnTouchUp();
+    if (!list_untouched_objects.empty()) OnReleaseBeside();
 }
 
 void TouchableObjectController::Cancel(int fingerId) {

@@ -35,9 +35,10 @@ public:
     // Which of several records under the finger are touched.
     enum class TOUCH_OBJECT_RETURN { all, z_order_front, distance_min };
 
-    Event<> OnTouchDown;   // a press hit a record
-    Event<> OnTouchUp;     // a release hit a record, or a drag was cut short
-    Event<> OnMoveObject;  // after every drag step
+    Event<> OnTouchDown;      // a press hit a record
+    Event<> OnTouchUp;        // a release hit a record, or a drag was cut short
+    Event<> OnReleaseBeside;  // a release hit nothing, but ended a drag
+    Event<> OnMoveObject;     // after every drag step
     Callback<Vec3(Vec3)> OnMoveObjectToPosition;
     touchType useTouchBy = touchType::touchTestBy_none;
     TOUCH_OBJECT_RETURN touchObjectReturn = TOUCH_OBJECT_RETURN::all;
@@ -69,6 +70,7 @@ private:
     static bool isTouched(Vec2 point, const WatchTouchableObjects& record);
     static Vec2 GetCenterObject(const WatchTouchableObjects& record) { return record.Bounds().center(); }
     void Pick(Vec2 point);
+    void Release(const Touch& touch);
     void Cancel(int fingerId);
     void AddMovingObjectToList(const Record& record);
     void RemoveMovingObjectFromList(int fingerId);
