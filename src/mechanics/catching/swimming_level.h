@@ -20,15 +20,8 @@ public:
     }
 
 protected:
-    // It stays where the finger left it, unless that is behind the menu button, where nobody could pick it
-    // up.
-    void OnMovingObjectStop(WatchTouchableObjects& record) override {
-        record.selfObj->SetPosition(record.PointTouchUp());
-        const Vec2 center = script_GeneralAnimals->selfAnim->Bounds().center();
-        const Rect button = BtnMainMenu()->ButtonMesh().Bounds();
-        if (center.x < button.right() && center.y > button.bottom()) GamesGeneral::OnMovingObjectStop(record);
-        record.selfComponent.As<SwimmingAnimal>()->PlayStaticAnim();
-    }
+    // It stays where the finger left it, unless no finger could get hold of it there.
+    void OnMovingObjectStop(WatchTouchableObjects& record) override;
 };
 
 }  // namespace zimblora
