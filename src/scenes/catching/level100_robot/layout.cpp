@@ -41,7 +41,8 @@ void BuildLevel100() {
     });
     // The cogs mesh, so they turn opposite ways, each at the pace of its ten or seven teeth.
     AddTurningProp({.image = "gear_1", .at = {626, 246}}, 10);
-    AddTurningProp({.image = "gear_2", .at = {562, 202}}, -7);
+    tween::RotateBy(AddProp({.image = "gear_2", .at = {562, 202}}).object(),
+                    {.z = 1, .time = 7, .ease = Ease::linear, .loop = Loop::loop});
 }
 
 }  // namespace zimblora

@@ -1,3 +1,5 @@
+#include "framework/flow/scale_controller.h"
+#include "framework/util/useful_features.h"
 #include "mechanics/layout/catching_layout.h"
 #include "mechanics/scenery/scenery.h"
 #include "scenes/catching/level109_bat/ghost_items.h"
@@ -6,13 +8,14 @@
 namespace zimblora {
 namespace {
 
-constexpr float kToyZoom = 0.9f;
-constexpr Vec2 kToyHop{-75, -50};  // short: nothing keeps an item without a sprite inside the view
-constexpr float kFlightLift = 2;   // towards the camera, over the bat
+constexpr float kToyZoom = 0.8f;
+constexpr float kStrokesAndToy = 215;  // from the middle of the view, at most
+constexpr float kLongestHop = 150;
+constexpr float kFlightLift = 2;  // towards the camera, over the bat
 
 template <class Item>
-Template<Item> Toy(const std::string& rig, Finish<Item> finish = {}) {
-    return DroppedItem<Item>({.hop = kToyHop}, [=](Item& toy) {
+Template<Item> Toy(const std::string& rig, Vec2 hop, Finish<Item> finish = {}) {
+    return DroppedItem<Item>({.hop = hop}, [=](Item& toy) {
         toy.selfAnim =
             BoneAnimation::AddTo(toy.object().AddChild(rig), {.rig = rig, .zoom = kToyZoom * kItemZoom});
         toy.object().template Get<objectSizeGetter>()->selfAnim = toy.selfAnim;
@@ -34,13 +37,17 @@ void AddFlight(Level109_GhostItemBroom& broom) {
 }  // namespace
 
 void BuildLevel109() {
+    // Nothing keeps an item without a picture inside the view, so the toys hop only as far as there is room.
+    const float room =
+        std::min(View().size.x / 2 - kStrokesAndToy * ScaleController::ScreenFit(), kLongestHop);
     BuildCatchingLevel({
         .general = Plain<Level109_General>(),
         .level = {.animal = Character<Level109_BatController>({.rig = "bat", .steps = STEP_SOUND::WING}),
                   .name = {.en = "VAMPIRE\\BAT"}},
         .chased = Character<Level109_GhostController>({.rig = "little_ghost", .zoom = 0.9f}),
-        .items = {Toy<Level109_GhostItem>("boiler"), Toy<Level109_GhostItem>("pumpkin"),
-                  Toy<Level109_GhostItemBroom>("broom", AddFlight)},
+        .items = {Toy<Level109_GhostItem>("boiler", {-room, 0}),
+                  Toy<Level109_GhostItem>("pumpkin", {room, 0}),
+                  Toy<Level109_GhostItemBroom>("broom", {-room, -60}, AddFlight)},
     });
     AddClouds();
     AddFallingLeaves();

@@ -7,17 +7,17 @@ namespace zimblora {
 namespace {
 
 constexpr float kBarrelZoom = 0.9f;
-constexpr float kInsideBarrel = 0.01f;  // in depth, between its front and its hollow
+constexpr float kJustBehind = 0.01f;
 
 void FinishBarrel(Level27_BarrelController& barrel) {
-    barrel.backImgGO = barrel.object().AddChild("Hollow", {0, 0, 2 * kInsideBarrel});
+    barrel.backImgGO = barrel.object().AddChild("Hollow", {0, 0, kJustBehind});
     AddSprite(*barrel.backImgGO, {.image = "barrel_back", .zoom = kBarrelZoom});
 }
 
 }  // namespace
 
 void BuildLevel27() {
-    const BuiltLevel level = BuildCatchingLevel({
+    BuildCatchingLevel({
         .general = Plain<Level27_General>(),
         .level = {.animal = Character<Level27_PikeController>({.rig = "pike"}),
                   .name = {.ru = "ЩУКА"},
@@ -26,9 +26,6 @@ void BuildLevel27() {
         .chased = Character<Level27_BarrelController>({.rig = "barrel", .zoom = kBarrelZoom}, FinishBarrel),
         .items = {DroppedItem<Level27_Item>({.image = "stone_1"})},
     });
-    SceneObject& spout = *dynamic_cast<Level27_General&>(level.general).script_LittleAnimal->pointItem;
-    spout.SetZ(spout.Z() + kInsideBarrel);
-
     AddParticles<Level27_ParticlesBubble>(
         {.image = "bubble", .from = ParticlesGenerationController::SIDE_TYPE::down});
     AddFishLanes({.image = "fish_1", .lanes = {330}});

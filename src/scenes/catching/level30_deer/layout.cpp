@@ -8,9 +8,10 @@ namespace zimblora {
 namespace {
 
 constexpr float kLoopHeight = 48;
+constexpr Vec2 kCandyHop{120, 50};  // away from the toys that stay, which would take its tap
 
-Template<Level30_Toy> Toy(Level30_Toy::TOY_TYPE type, const std::string& image) {
-    return DroppedItem<Level30_Toy>({.image = image}, [type](Level30_Toy& toy) {
+Template<Level30_Toy> Toy(Level30_Toy::TOY_TYPE type, const DroppedItemLayout& layout) {
+    return DroppedItem<Level30_Toy>(layout, [type](Level30_Toy& toy) {
         toy.selfType = type;
         toy.rotationPointGO = toy.object().AddChild("Loop", {0, kLoopHeight * kItemZoom, 0});
     });
@@ -27,7 +28,8 @@ void BuildLevel30() {
                   .hasBonusStage = true,
                   .start = {-20, -365}},
         .chased = Character<Level30_SockController>({.rig = "sock", .zoom = 0.85f}),
-        .items = {Toy(bell, "bell"), Toy(ball, "ball_1"), Toy(candy, "candy_2")},
+        .items = {Toy(bell, {.image = "bell"}), Toy(ball, {.image = "ball_1"}),
+                  Toy(candy, {.image = "candy_2", .hop = kCandyHop})},
     });
     AddParticles<WinterSnowflake>(
         {.image = "snowflake", .firstCount = {10, 14}, .count = {2, 5}, .interval = {4, 7}});

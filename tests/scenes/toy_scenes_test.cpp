@@ -1,0 +1,147 @@
+#include <set>
+
+#include "framework/util/useful_features.h"
+#include "mechanics/motion/fall_down_object.h"
+#include "scenes/catching/level100_robot/level100.h"
+#include "scenes/catching/level106_ghost/level106.h"
+#include "scenes/catching/level109_bat/ghost_items.h"
+#include "scenes/catching/level109_bat/level109.h"
+#include "scenes/catching/level27_pike/level27.h"
+#include "scenes/catching/level30_deer/toy.h"
+#include "support/sights.h"
+
+namespace zimblora {
+namespace {
+
+constexpr Vec2 kNarrowPhone{1080, 2400};
+
+bool IsWatched(const Behaviour& item) {
+    return std::ranges::any_of(DragService().List_objects(),
+                               [&](const auto& record) { return record->selfObj.Is(item.object()); });
+}
+
+// A deer may turn away from under the finger, and a fish is not usually brought back into the view.
+TEST(FlungAnimal, IsNeverLeftOutOfSightInBothLanguages) {
+    const auto isLost = [](const Session&) {
+        return DragService().List_moving_objects().empty() &&
+               !MainAnimal().selfAnim->Bounds().Overlaps(View());
+    };
+    for (const char* scene : {"Letter_30Mz", "Letter_27Sch"}) {
+        ExpectInPlay({.scene = scene,
+                      .never = {{"the animal is lost", isLost}},
+                      .screen = kNarrowPhone,
+                      .player = Player::toddler});
+    }
+}
+
+TEST(PikeScene, StonesAreCountedAndTrashFallsOnceInBothLanguages) {
+    const auto isFalling = [](Level27_Item& item) { return item.object().Get<FallDownObject>() != nullptr; };
+    ExpectInPlay({
+        .scene = "Letter_27Sch",
+        .seen = {Any<Level27_TextCounter>("two stones are counted",
+                                          [](auto& counter) { return counter.Count() == 2; }),
+                 Any<Level27_Item>("trash falls", isFalling),
+                 Any<Level27_PikeController>("the pike idles after a drag",
+                                             [](auto& pike) {
+                                                 return pike.object().Y() > 100 &&
+                                                        pike.selfAnim->IsPlaying("Static");
+                                             }),
+                 Heard("catch_burrel")},
+        .never = {Any<Level27_Item>("falling trash can be tapped again",
+                                    [&](auto& item) { return isFalling(item) && IsWatched(item); }),
+                  Any<Level27_Item>("a stone falls",
+                                    [&](auto& item) { return isFalling(item) && item.IsStone(); }),
+                  Any<Level27_ParticlesBubble>(
+                      "a bubble rises into the air",
+                      [](auto& bubble) { return engine().clock.realTime > 5 && bubble.object().Y() > 330; })},
+    });
+}
+
+TEST(DeerScene, BellsAndBallsComeToRestForAnotherTapAndCandyIsEatenInBothLanguages) {
+    using enum Level30_Toy::TOY_TYPE;
+    ExpectInPlay({
+        .scene = "Letter_30Mz",
+        .seen = {Any<Level30_Toy>(
+                     "a bell flips",
+                     [](auto& toy) { return toy.selfType == bell && toy.selfSprite->scale.x < 0; }),
+                 Any<Level30_Toy>("a ball swings",
+                                  [](auto& toy) {
+                                      return toy.selfType == ball &&
+                                             UnitVector(toy.object().Angle()).y < -0.2f;
+                                  }),
+                 Any<Level30_Toy>("candy is taken",
+                                  [](auto& toy) { return toy.selfType == candy && !toy.IsCanUse(); })},
+        .never = {Any<Level30_Toy>(
+                      "a used toy is watched if and only if it is candy",
+                      [](auto& toy) { return !toy.IsCanUse() && IsWatched(toy) == (toy.selfType == candy); }),
+                  Any<Level30_Toy>("a toy rests askew",
+                                   [](auto& toy) {
+                                       return toy.IsCanUse() &&
+                                              std::abs(UnitVector(toy.object().Angle()).y) > 0.001f;
+                                   })},
+    });
+}
+
+TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
+    const auto colours = [] {
+        std::multiset<Level100_General::LAMP_COLOR> dropped;
+        for (const auto* button : engine().world.FindActive<Level100_Button>())
+            dropped.insert(button->selfColor);
+        return dropped;
+    };
+    ExpectInPlay({
+        .scene = "Letter_100",
+        .seen = {{"the four lamps are lit in their colours, well inside the view",
+                  [](const Session&) {
+                      std::string lit;
+                      for (const auto& lamp : Level<Level100_General>().list_Lamp) {
+                          if (MarginInView(lamp->selfSprite->Bounds()) > 40) lit += lamp->selfSprite->Image();
+                      }
+                      return lit == "lamp_1lamp_2lamp_3lamp_4";
+                  }}},
+        .never = {Any<Level100_Button>("a colour comes twice",
+                                       [&](auto& button) { return colours().count(button.selfColor) > 1; }),
+                  Heard("/catch")},
+        .screen = kNarrowPhone,
+    });
+}
+
+TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSight) {
+    float lastX = 0;
+    float lastAlpha = 0;
+    const auto jumps = [&](Level106_Skeleton& skeleton) {
+        const float step = skeleton.object().X() - std::exchange(lastX, skeleton.object().X());
+        return std::exchange(lastAlpha, skeleton.selfAnim->color.a) > 0 && std::abs(step) > 2;
+    };
+    ExpectInPlay({
+        .scene = "Letter_106",
+        .seen = {Any<Level106_Skeleton>("the skeleton shows",
+                                        [](auto& skeleton) { return skeleton.selfAnim->color.a == 1; }),
+                 Heard("catch_lamp")},
+        .never = {Any<Level106_Skeleton>("the skeleton jumps in sight", jumps),
+                  Any<Level106_Skeleton>(
+                      "the skeleton outstays the game",
+                      [](auto& skeleton) { return Level().IsLeaving() && skeleton.selfAnim->color.a > 0; })},
+    });
+}
+
+TEST(BatScene, ToysPlayTheBroomFliesOffAndTheBatHoversWhenLetGoInBothLanguages) {
+    const auto beat = [](Level109_BatController& bat) {
+        return bat.selfAnim->IsPlaying("Move") ? bat.selfAnim->Speed("Move") : 0;
+    };
+    ExpectInPlay({
+        .scene = "Letter_109",
+        .seen = {Heard("Effects/boil"), Heard("Effects/pumpkin"),
+                 Any<Level109_GhostItemBroom>(
+                     "a broom leaves the view",
+                     [](auto& broom) { return Distance(broom.selfAnim->object().Position(), {}) > 800; }),
+                 Any<Level109_BatController>("the bat flies", [&](auto& bat) { return beat(bat) == 1; })},
+        .never = {Any<Level109_BatController>(
+            "the bat beats fast by itself",
+            [&](auto& bat) { return beat(bat) == 1 && DragService().List_moving_objects().empty(); })},
+    });
+}
+
+}  // namespace
+
+}  // namespace zimblora
