@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kLetterCenter{0, 77};
 constexpr float kCleanerSize = 60;
+constexpr int kTwoLineFontSize = 80;  // any larger, and the lines touch
 
 constexpr const char* kEnglishNumbers[] = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
                                            "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
@@ -49,6 +50,7 @@ void AddName(SceneObject& picture, const LetterShape& shape, const std::string& 
         name.strAnimalName = (ConfigMain::IsRussian() ? kRussianNumbers : kEnglishNumbers)[digit];
     }
     name.isNextLetter = next->LangId() < GameSceneController::kFirstDigit;
+    if (name.strAnimalName.find('\\') != std::string::npos) name.fontSize = kTwoLineFontSize;
     name.prefab_TextMesh = Plain<TextMesh>();
     name.fontColor = shape.fill;
     name.borderColor = shape.outline;

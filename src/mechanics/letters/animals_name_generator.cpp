@@ -14,6 +14,9 @@ constexpr float kSideMargins = 80;
 constexpr float kShrinkStep = 2;
 constexpr float kSmallestSize = 20;
 
+// The name is measured and spaced in the level's units, which are smaller on a narrow screen.
+float LevelScale() { return Level().object().WorldScale().x; }
+
 }  // namespace
 
 std::string AnimalsNameGenerator::GetVoiceLetterStr(const std::string& soundId, bool isLetter) {
@@ -63,7 +66,7 @@ TextMesh& AnimalsNameGenerator::MakeCharacter(const std::string& character) {
 float AnimalsNameGenerator::WidthOf(Line& line) {
     float width = -AnimalsNameLettersStruct::kOffset.x;
     for (auto& character : line) width += character.Size().x + character.Offset().x;
-    return width;
+    return width * LevelScale();
 }
 
 void AnimalsNameGenerator::Fit(Line& line) {
@@ -97,10 +100,10 @@ void AnimalsNameGenerator::ShowWithDelay() {
         float left = View().center().x - WidthOf(line) / 2;
         for (auto& character : line) {
             SceneObject& glyph = character.TextMexhLetter().object();
-            glyph.SetXY({left + character.Size().x / 2, y});
+            glyph.SetXY({left + character.Size().x / 2 * LevelScale(), y});
             glyph.SetScale(0);
             tween::ScaleTo(glyph, {.x = 1, .y = 1, .time = 0.25f, .delay = delay, .ease = Ease::easeOutBack});
-            left += character.Size().x + character.Offset().x;
+            left += (character.Size().x + character.Offset().x) * LevelScale();
             if (character.Text() != " ") delay += showTime;
         }
         y -= kLineHeight;
