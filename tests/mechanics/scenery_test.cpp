@@ -46,7 +46,7 @@ TEST(Scenery, EveryKindIsStillInViewAndMovingAfterMinutesWithoutPilingUp) {
          [] {
              AddFishLanes({.image = "fish_1", .lanes = {200, 400, 600}});
          }},
-        {"clouds", "Level_11_Atlas",
+        {"clouds", "Level_13_Atlas",
          [] {
              AddClouds({.speed = {1, 2}});
          }},
