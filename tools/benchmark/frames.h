@@ -11,7 +11,7 @@ namespace zimblora {
 struct FrameFigures {
     double logic = 0;       // a frame, on average
     double longest = 0;     // logic, loading and laying out the picture, in the worst frame
-    double drawing = 0;     // a frame, on average, summed over the driver's threads
+    double drawing = 0;     // a frame, on average
     double background = 0;  // the same, had the frames shown nothing else
     int drawCalls = 0;      // the most in a frame
     int decodedTwice = 0;   // images, those fetched by the loading scene included

@@ -100,7 +100,9 @@ std::vector<std::string> AllLevels() {
 
 int main(int count, char** arguments) {
     using namespace zimblora;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", false);  // the limits are for a machine with no GPU
+    // The limits are for a machine with no GPU. The driver draws on this thread, where it can be timed.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    setenv("LP_NUM_THREADS", "0", true);
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 2;
     for (const std::string& scene : AllLevels()) Register("frames/" + scene, Frames, scene);

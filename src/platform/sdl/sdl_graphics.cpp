@@ -14,11 +14,21 @@ struct SdlTexture final : Texture {
 
     SDL_Texture* handle = nullptr;
     std::weak_ptr<SDL_Renderer> renderer;
+    std::optional<InkMap> ink;  // of a decoded image
 };
 
 SDL_Texture* HandleOf(const Texture* texture) {
     const auto* own = dynamic_cast<const SdlTexture*>(texture);
     return own ? own->handle : nullptr;
+}
+
+// A turned quad stays whole, because rounding would open cracks between its patches.
+std::span<const InkMap::Patch> PatchesOf(const Quad& quad) {
+    static constexpr InkMap::Patch kWhole[1];
+    const auto* own = dynamic_cast<const SdlTexture*>(quad.texture);
+    const bool isUpright = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
+    if (!own || !own->ink || !isUpright) return kWhole;
+    return own->ink->Cover(quad.uv);
 }
 
 // Filtering premultiplied colours lets a clear pixel add nothing, so edges get no dark fringe.
@@ -82,7 +92,9 @@ void SdlGraphics::Open(const char* title, glm::ivec2 size, std::uint32_t windowF
 std::shared_ptr<Texture> SdlGraphics::Decode(std::string_view bytes) {
     auto image = DecodeImage(bytes);
     auto texture = image ? MakeTexture(image->width, image->height) : nullptr;
-    if (texture) Upload(*texture, 0, 0, std::move(*image));
+    if (!texture) return nullptr;
+    static_cast<SdlTexture&>(*texture).ink.emplace(*image);
+    Upload(*texture, 0, 0, std::move(*image));
     return texture;
 }
 
@@ -148,22 +160,26 @@ void SdlGraphics::DrawRun(std::span<const Quad> run, const Affine& toPixels) {
     vertices_.clear();
     indices_.clear();
     for (const Quad& quad : run) {
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            indices_.push_back(static_cast<int>(vertices_.size()) + corner);
-        // SDL refuses a whole run for one coordinate that rounding has pushed outside the texture.
-        const Vec2 low = glm::clamp(quad.uv.min, 0.f, 1.f);
-        const Vec2 high = glm::clamp(quad.uv.max(), 0.f, 1.f);
-        const SDL_FPoint uvs[] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
-        const SDL_Color colors[] = {ToBytes(quad.top, isPremultiplied_),
-                                    ToBytes(quad.bottom, isPremultiplied_)};
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 pixel = toPixels(quad.corners[corner]);
-            vertices_.push_back({{pixel.x, pixel.y}, colors[corner / 2], uvs[corner]});
-        }
+        for (const InkMap::Patch& patch : PatchesOf(quad)) AddPatch(quad, patch, toPixels);
     }
     SDL_RenderGeometry(renderer_.get(), HandleOf(run.front().texture), vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+}
+
+void SdlGraphics::AddPatch(const Quad& quad, const InkMap::Patch& patch, const Affine& toPixels) {
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(static_cast<int>(vertices_.size()) + corner);
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    for (const Vec2 at :
+         {patch.from, Vec2(patch.to.x, patch.from.y), patch.to, Vec2(patch.from.x, patch.to.y)}) {
+        const Vec2 pixel = toPixels(topLeft + (topRight - topLeft) * at.x + (bottomLeft - topLeft) * at.y);
+        // SDL refuses a whole run for one coordinate that rounding has pushed outside the texture.
+        const Vec2 uv = glm::clamp(quad.uv.min + quad.uv.size * at, 0.f, 1.f);
+        vertices_.push_back({{pixel.x, pixel.y},
+                             ToBytes(glm::mix(quad.top, quad.bottom, at.y), isPremultiplied_),
+                             {uv.x, uv.y}});
+    }
 }
 
 }  // namespace zimblora

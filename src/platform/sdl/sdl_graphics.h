@@ -2,6 +2,7 @@
 
 #include "platform/media/image_file.h"
 #include "platform/render/graphics.h"
+#include "platform/sdl/ink_map.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -38,6 +39,7 @@ protected:
 private:
     void Upload(Texture& texture, int x, int y, Image image) const;
     void DrawRun(std::span<const Quad> run, const Affine& toPixels);
+    void AddPatch(const Quad& quad, const InkMap::Patch& patch, const Affine& toPixels);
 
     bool isPremultiplied_ = false;
     std::vector<SDL_Vertex> vertices_;
