@@ -8,7 +8,7 @@ namespace zimblora {
 
 std::vector<SceneEntry> SceneList() {
     // clang-format off
-    std::vector<SceneEntry> scenes{
+    return {
         {kLoadingScene, BuildLoadingScene},
         {kMainMenuScene, BuildMainMenuScene},
         {"Letter_1A", BuildLevel1},
@@ -56,8 +56,6 @@ std::vector<SceneEntry> SceneList() {
         {"Letter_109", BuildLevel109},
     };
     // clang-format on
-    std::erase_if(scenes, [](const SceneEntry& scene) { return !*scene.build.target<void (*)()>(); });
-    return scenes;
 }
 
 }  // namespace zimblora

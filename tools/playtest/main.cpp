@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "app/scene_list.h"
 #include "framework/config/config_main.h"
 #include "framework/images/sprite_textures_controller.h"
 #include "platform/sdl/picture_taker.h"
@@ -62,12 +61,7 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
 
 std::vector<std::string> AllScenes() {
     const Session session({});
-    std::vector<std::string> scenes;
-    for (const auto& level : ConfigMain::GetSortListByLevelId(ConfigMain::List_GameScene())) {
-        if (std::ranges::count(SceneList(), level.SceneName(), &SceneEntry::name))
-            scenes.push_back(level.SceneName());
-    }
-    return scenes;
+    return LevelsInOrder();
 }
 
 // That scene, or the whole tour.
