@@ -75,6 +75,29 @@ TEST(Drawing, IsUprightBetweenBarsBatchedAndFreeOfDarkFringes) {
     EXPECT_GE(PixelAt(picture, 75, 50).r, 253);
 }
 
+TEST(Drawing, LeavingOutClearPartsChangesNoPixel) {
+    constexpr int kSide = 150;
+    PictureTaker taker({400, 400});
+    // A thin, half-clear ring: a gap or an overlap between patches would show.
+    Image ring{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide, 255)};
+    for (int i = 0; i < kSide * kSide; ++i)
+        ring.pixels[4 * i + 3] = std::abs(Distance(Vec2(i % kSide, i / kSide), Vec2(70)) - 60) < 5 ? 128 : 0;
+    const auto trimmed = taker.Decode(Png(ring));
+    const auto whole = taker.MakeTexture(kSide, kSide);
+    taker.Write(*whole, 0, 0, kSide, ring.pixels);
+
+    for (const Affine& place :
+         {Affine{}, Affine::Of({3.3f, 7.7f}, 0, {-2.3f, 1.7f}), Affine::Of({}, 30, Vec2(2))}) {
+        const auto take = [&](const Texture* texture) {
+            const Quad quad = Quad::Of(texture, place, Rect::Around({}, Vec2(kSide)),
+                                       {{0.1f, 0.03f}, {0.85f, 0.9f}}, kWhite);
+            return taker.Take({quad}, Rect::Around({}, Vec2(400))).pixels;
+        };
+        EXPECT_TRUE(std::ranges::equal(take(trimmed.get()), take(whole.get()),
+                                       [](int a, int b) { return std::abs(a - b) < 4; }));
+    }
+}
+
 TextMesh& AddText(const std::string& text) {
     auto& mesh = NewObject("Text").Add<TextMesh>();
     mesh.text = text;

@@ -12,7 +12,7 @@ constexpr float kGlossWidth = 12;
 constexpr float kGlossOffset = 0.27f;  // of the thickness, from the centre line
 constexpr float kGlossLength = 170;
 
-constexpr float kBrushStep = 12;
+constexpr float kBrushStep = 16;
 constexpr float kCoverOverRim = 1;  // so that no paint shows between cover and outline
 constexpr float kBrushOverRim = 2;  // so that the brush leaves no white edge behind
 constexpr float kSliceOverlap = 3;  // into later slices, so that no seam shows

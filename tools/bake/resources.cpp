@@ -20,6 +20,22 @@ bool IsOpaque(const Canvas& canvas) {
                        [](uint32_t pixel) { return pixel >> 24 >= kLeastAlpha; });
 }
 
+// The slices that the game draws as one until the brush comes to them: a few, all of one stroke.
+std::span<const Letter::Slice> FirstStretch(std::span<const Letter::Slice> slices) {
+    constexpr std::size_t kLongestStretch = 8;
+    slices = slices.first(std::min(slices.size(), kLongestStretch));
+    return {slices.begin(),
+            std::ranges::upper_bound(slices, slices.front().stroke, {}, &Letter::Slice::stroke)};
+}
+
+Canvas Joined(std::span<const Letter::Slice> slices) {
+    Rect area;
+    for (const Letter::Slice& slice : slices) area = area.Joined(slice.picture.area());
+    Canvas canvas(area, kLargeDensity);
+    for (const Letter::Slice& slice : slices) slice.picture.DrawOn(canvas.context());
+    return canvas;
+}
+
 }  // namespace
 
 void BakeSceneAtlas(const Scene& scene, const Path& resources) {
@@ -39,10 +55,17 @@ void BakeLetter(const Scene& scene, const std::string& language, const Path& res
     }
     Art art;
     art.images.emplace("outline", letter.Outline());
-    for (Letter::Slice& slice : letter.Cover()) {
-        const std::string image = "slice_" + std::to_string(shape.slices.size());
-        shape.slices.push_back({image, slice.stroke, slice.distance});
-        art.images.emplace(image, std::move(slice.picture));
+    std::vector<Letter::Slice> slices = letter.Cover();
+    for (std::size_t i = 0, stretchEnd = 0; i < slices.size(); ++i) {
+        auto& slice = shape.slices.emplace_back(
+            LetterShape::Slice{"slice_" + std::to_string(i), slices[i].stroke, slices[i].distance});
+        if (i == stretchEnd) {
+            const auto stretch = FirstStretch(std::span(slices).subspan(i));
+            stretchEnd += stretch.size();
+            slice.stretch = "stretch_" + std::to_string(i);
+            art.images.emplace(slice.stretch, Joined(stretch));
+        }
+        art.images.emplace(slice.image, std::move(slices[i].picture));
     }
     // The slices overlap, so their whites must be the very same.
     WriteAtlas(art, shape.atlas, resources, Compression::lossless);

@@ -8,9 +8,10 @@ namespace zimblora::bake {
 namespace {
 
 constexpr float kQuality = 90;
+constexpr float kLargeQuality = 86;  // its flaws are half the size on the screen
 constexpr float kFineQuality = 96;
 constexpr int kLossyEffort = 3;     // of 6; more is much slower for little gain
-constexpr int kLosslessEffort = 3;  // of 9
+constexpr int kLosslessEffort = 6;  // of 9
 constexpr int kBleedPixels = 4;
 constexpr uint32_t kAlphaMask = 0xff000000;
 constexpr uint32_t kClearWhite = 0x00ffffff;
@@ -77,7 +78,7 @@ void Bleed(Bitmap& bitmap) {
     }
 }
 
-void Write(Bitmap bitmap, const Path& file, Compression compression) {
+void Write(Bitmap bitmap, const Path& file, Compression compression, float quality) {
     Unpremultiply(bitmap);
     Bleed(bitmap);
 
@@ -85,7 +86,7 @@ void Write(Bitmap bitmap, const Path& file, Compression compression) {
     WebPPicture picture;
     if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
         throw BakeError(file, "libwebp does not match");
-    config.quality = compression == Compression::fine ? kFineQuality : kQuality;
+    config.quality = compression == Compression::fine ? kFineQuality : quality;
     config.method = kLossyEffort;
     config.use_sharp_yuv = true;
     config.exact = true;  // keeps the colour of clear pixels
@@ -111,8 +112,8 @@ void Write(Bitmap bitmap, const Path& file, Compression compression) {
 
 void WriteImages(const Canvas& large, const Path& stem, Compression compression) {
     Bitmap bitmap{large.width(), large.height(), {large.row(0), large.row(large.height())}};
-    Write(Halved(bitmap), stem.string() + ".webp", compression);
-    Write(std::move(bitmap), stem.string() + "@2x.webp", compression);
+    Write(Halved(bitmap), stem.string() + ".webp", compression, kQuality);
+    Write(std::move(bitmap), stem.string() + "@2x.webp", compression, kLargeQuality);
 }
 
 }  // namespace zimblora::bake

@@ -90,9 +90,12 @@ void AddCover(const BuiltLetter& letter) {
 
     AddCoverPiece(root, letter.shape, "outline");
     auto& cover = root.Add<LetterCover>();
+    Ref<Sprite> stretch;
     for (const LetterShape::Slice& slice : letter.shape.slices) {
+        if (!slice.stretch.empty()) stretch = AddCoverPiece(root, letter.shape, slice.stretch).SelfSprite();
         const float progress = std::min(slice.distance / letter.Path(slice.stroke).LocalLength(), 1.f);
-        cover.slices.push_back({AddCoverPiece(root, letter.shape, slice.image), slice.stroke, progress});
+        cover.slices.push_back(
+            {AddCoverPiece(root, letter.shape, slice.image), slice.stroke, progress, stretch});
     }
 }
 

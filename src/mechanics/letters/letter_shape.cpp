@@ -4,7 +4,7 @@
 
 namespace zimblora {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LetterShape::Slice, image, stroke, distance)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LetterShape::Slice, image, stroke, distance, stretch)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LetterShape, text, atlas, fill, outline, strokes, slices)
 
 static bool IsSound(const LetterShape& shape) {
@@ -13,7 +13,8 @@ static bool IsSound(const LetterShape& shape) {
         return slice.stroke >= 0 && slice.stroke < std::ssize(shape.strokes);
     };
     return !shape.strokes.empty() && std::ranges::all_of(shape.strokes, isCurve) &&
-           std::ranges::all_of(shape.slices, hasStroke);
+           std::ranges::all_of(shape.slices, hasStroke) &&
+           (shape.slices.empty() || !shape.slices.front().stretch.empty());
 }
 
 std::optional<LetterShape> ParseLetterShape(std::string_view json) {
@@ -26,6 +27,6 @@ std::optional<LetterShape> ParseLetterShape(std::string_view json) {
     }
 }
 
-std::string ToJson(const LetterShape& shape) { return nlohmann::json(shape).dump(); }
+std::string ToJson(const LetterShape& shape) { return CompactJson(shape); }
 
 }  // namespace zimblora

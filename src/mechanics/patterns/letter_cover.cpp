@@ -15,7 +15,9 @@ void LetterCover::OnFrame() {
     for (const Slice& slice : slices) {
         const float reached = PatternCleanerController::instance->Cleaner(slice.pathId)->CurProgress();
         if (reached > 0 && reached >= slice.progress) slice.piece->Wipe();
+        if (!slice.piece->IsActive()) slice.stretch->enabled = false;
     }
+    for (const Slice& slice : slices) slice.piece->SelfSprite().enabled = !slice.stretch->enabled;
 }
 
 }  // namespace zimblora

@@ -13,6 +13,8 @@ public:
         Ref<PatternActivator> piece;
         int pathId;
         float progress;
+        // Shown in place of this and its neighbours until one of them is wiped: it is much quicker to draw.
+        Ref<Sprite> stretch;
     };
 
     std::vector<Slice> slices;

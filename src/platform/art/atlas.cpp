@@ -69,6 +69,6 @@ std::optional<Atlas> ParseAtlas(std::string_view json) {
     }
 }
 
-std::string ToJson(const Atlas& atlas) { return nlohmann::json(atlas).dump(); }
+std::string ToJson(const Atlas& atlas) { return CompactJson(atlas); }
 
 }  // namespace zimblora

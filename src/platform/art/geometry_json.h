@@ -25,3 +25,14 @@ struct nlohmann::adl_serializer<zimblora::Rect> {
         rect = {{numbers.x, numbers.y}, {numbers.z, numbers.w}};
     }
 };
+
+namespace zimblora {
+
+// With no more digits than a float has.
+inline std::string CompactJson(const nlohmann::json& json) {
+    using FloatJson =
+        nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+    return FloatJson(json).dump();
+}
+
+}  // namespace zimblora
