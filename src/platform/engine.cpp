@@ -66,6 +66,7 @@ void Engine::ClearScene() {
     world.Clear();
     contacts = {};
     atlases = {};
+    glyphs = {};
 }
 
 void Engine::Tick(float seconds) {

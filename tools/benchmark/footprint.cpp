@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr Vec2 kScreen{768, 1024};
 constexpr double kMegabyte = 1e6;
-constexpr int kFramesBetweenShows = 120;
+constexpr float kFramesPerSecond = 20;  // a quicker tour
+constexpr int kFramesBetweenShows = 100;
 
 Memory MemoryOfProcess() {
     Memory memory;
@@ -40,7 +41,8 @@ std::optional<TourMemory> MeasureTour() {
     PictureTaker window(kScreen);
     const Resources resources(kResourceFolder);
     Mixer mixer(resources);
-    Session session({.screen = kScreen, .graphics = &window, .speaker = &mixer});
+    Session session(
+        {.screen = kScreen, .framesPerSecond = kFramesPerSecond, .graphics = &window, .speaker = &mixer});
     // Drawing and mixing now and then takes the same memory as doing so all the time.
     session.runFrame = [&](float seconds) {
         engine().Step(seconds);

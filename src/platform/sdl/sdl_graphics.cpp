@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zimblora {
 namespace {
 
@@ -54,6 +58,14 @@ SDL_Color ToBytes(Color color, bool isPremultiplied) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+// Left to itself, glibc learns to keep blocks as large as images in its heap, which then never shrinks.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
@@ -61,6 +73,7 @@ SDL_Color ToBytes(Color color, bool isPremultiplied) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(const char* drivers) {
+    ReturnLargeBlocksToSystem();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
