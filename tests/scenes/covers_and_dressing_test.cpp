@@ -4,6 +4,7 @@
 #include "framework/util/useful_features.h"
 #include "mechanics/motion/move_random_traectory.h"
 #include "scenes/hidden/level101_ant/level101.h"
+#include "scenes/hidden/level103_alien/level103.h"
 #include "scenes/hidden/level10_iguana/finds.h"
 #include "scenes/hidden/level10_iguana/level10.h"
 #include "scenes/hidden/level10_iguana/waterfall.h"
@@ -153,6 +154,10 @@ TEST(PenguinScene, TheChickenGetsEveryGarmentInBothLanguages) {
 
 TEST(PenguinScene, ASkyFullOfSnowflakesDoesNotHang) {
     ExpectInPlay({.scene = "Letter_17P", .seen = {CopesWithRow<Level17_SnowflakeController>(40)}});
+}
+
+TEST(AlienScene, ASkyFullOfAsteroidsDoesNotHang) {
+    ExpectInPlay({.scene = "Letter_103", .seen = {CopesWithRow<Level103_AsteroidController>(100)}});
 }
 
 TEST(AntScene, TheChinchillaGetsEveryGarmentAndABeeBuzzesOffInBothLanguages) {

@@ -2,6 +2,7 @@
 #include "framework/level/depths.h"
 #include "framework/util/useful_features.h"
 #include "mechanics/animals/animals_eat.h"
+#include "mechanics/motion/hop.h"
 #include "scenes/hidden/level102_urial/level102.h"
 #include "scenes/hidden/level105_horse/level105.h"
 #include "scenes/hidden/level12_koala/level12.h"
@@ -24,6 +25,30 @@ bool AwaitsTap(const Behaviour& find) {
 // Food that has been refused falls, and is large enough to be seen doing so.
 bool IsRefused(const FallingHidenObjectStatic& food) {
     return food.object().Get<FallDownObject>() && food.object().Scale().y > 0.7f;
+}
+
+TEST(HiddenScenes, TheLiveCoverWigglesAndNoFindLiesBehindTheLetterInBothLanguages) {
+    const auto wiggles = [cover = Ref<FallingHidenItem>(), rest = 0.f](const Session&) mutable {
+        if (cover)
+            return std::abs(std::remainder(cover->object().Angle() - rest, 360)) > 10 && cover->IsTouchable();
+        for (auto* each : engine().world.FindActive<FallingHidenItem>()) {
+            if (each->IsTouchable()) cover = each;
+        }
+        if (cover) rest = cover->object().Angle();
+        return false;
+    };
+    for (const char* scene :
+         {"Letter_2B", "Letter_10I", "Letter_12K", "Letter_14M", "Letter_15N", "Letter_17P", "Letter_21U",
+          "Letter_22F", "Letter_23H", "Letter_25Ch", "Letter_29Yi", "Letter_31Eh", "Letter_33Ja",
+          "Letter_101", "Letter_102", "Letter_103", "Letter_105", "Letter_108"}) {
+        ExpectInPlay({
+            .scene = scene,
+            .seen = {{"the live cover wiggles", wiggles}, Any<FallingHidenObject>("a find")},
+            .never = {Any<FallingHidenObject>(
+                "a find is behind the letter",
+                [](auto& find) { return find.object().Z() >= depth::kLetterCover; })},
+        });
+    }
 }
 
 TEST(KoalaScene, AStoneTakesNoTapWhileItCracksAndThenItsGemJumps) {
@@ -147,6 +172,19 @@ TEST(HorseScene, AFlowerHopsOnlyOnceItsAnimalHasRunOffFacingForward) {
                       [](auto& flower) { return !View().Contains(flower.object().Position()); })},
         .screen = kNarrowPhone,
     });
+}
+
+TEST(HorseScene, NothingHopsUnderTheMenuButton) {
+    Session session({});
+    OpenAt("Letter_105");
+    while (engine().scenes.ActiveName() != "Letter_105") session.Step();
+    session.Wait(2);
+    const Rect button = Level().BtnMainMenu()->ButtonMesh().Bounds();
+    const Vec2 size(110);
+    for (int hop = 0; hop < 100; ++hop) {
+        const Vec2 place = DrawHopPlace(button.center() + Vec2(120, -120), size, [] { return 120.f; });
+        ASSERT_FALSE(Rect::Around(place, size).Overlaps(button));
+    }
 }
 
 TEST(HorseScene, AFlowerWithNowhereToHopHeadsForTheView) {

@@ -31,6 +31,13 @@ TEST(JellyfishScene, PearlsAreCountedAndTheOthersLeaveInBothLanguages) {
         .scene = "Letter_14M",
         .seen = {Any<Level14_TextCounter>("three pearls are counted",
                                           [](auto& counter) { return counter.Count() == 3; }),
+                 Any<Level14_Pearl>("a pearl reaches the counter",
+                                    [](auto& pearl) {
+                                        return Distance(
+                                                   pearl.object().Position(),
+                                                   Level<Level14_General>()
+                                                       .script_Level14_TextCounter->pearlGO->Position()) < 30;
+                                    }),
                  Any<Level14_Fish>("a fish darts off", IsOutOfView),
                  Any<Level14_Crab>("the crab walks off", IsOutOfView),
                  Any<Level14_JellyfishTentacles>("a tentacle swings wide",
@@ -55,6 +62,7 @@ TEST(JellyfishScene, TentaclesCalmDownAfterADrag) {
     Open(session, "Letter_14M");
     for (int frame = 0; frame < 60; ++frame, session.Step()) MainAnimal().Move();
     session.Wait(8);
+    ASSERT_EQ(engine().world.FindActive<Level14_JellyfishTentacles>().size(), 6u);
     for (const auto* tentacle : engine().world.FindActive<Level14_JellyfishTentacles>()) {
         const float before = tentacle->object().LocalAngle();
         session.Wait(0.5f);

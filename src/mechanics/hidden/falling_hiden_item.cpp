@@ -31,6 +31,12 @@ void FallingHidenItem::FallObjectDown() {
     fall.FallDown(selfSprite->Size());
 }
 
+void FallingHidenItem::FlyAwayTo(Vec3 place) {
+    FallDownObject& flight = FallDownObject::Of(object()).Tossed();
+    flight.OnFallDownObjectComplete = {this, &FallingHidenItem::OnFallDownObjectComplete};
+    flight.FallDown(place);
+}
+
 void FallingHidenItem::OnFallDownObjectComplete() {
     FallingItems::OnFallDownObjectComplete();
     object().Destroy();

@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual void FallObjectDown();
+    // In place of falling.
+    void FlyAwayTo(Vec3 place);
     void OnFallDownObjectComplete() override;
 
     virtual void ShowItem() { ShowItem(Beside({0, -100})); }

@@ -1,10 +1,17 @@
 #include "mechanics/hidden/falling_hiden_object.h"
 
+#include "framework/audio/audio_controller.h"
 #include "framework/images/sprite_textures_controller.h"
 #include "framework/level/games_general.h"
 #include "framework/util/useful_features.h"
+#include "mechanics/motion/move_random_traectory.h"
 
 namespace zimblora {
+namespace {
+
+constexpr float kFlightLift = 4;  // towards the camera, over the main animal
+
+}  // namespace
 
 using DIRECTION = AnimalsAnimationGeneral::DIRECTION;
 
@@ -48,6 +55,10 @@ void FallingHidenObject::AwaitTap(SceneObject& touched) {
                   .kind = isAnimated ? touchType::touchTestBy_skinnedmesh : touchType::touchTestBy_mesh});
 }
 
+void FallingHidenObject::SoundOnTriggers(BoneAnimation& animation, SOUND_TYPE effect) {
+    animation.OnUserTrigger = {this, [effect](const std::string&) { Audio().PlaySoundEffect(effect); }};
+}
+
 void FallingHidenObjectDinamic::OnBegin() {
     StartShowTongue();
     GenerateRndItem();
@@ -81,6 +92,15 @@ void FallingHidenObjectDinamic::MoveAway() {
                              .ease = Ease::linear,
                              .onUpdate = "OnMoveUpdate",
                              .onComplete = "OnMoveComplete"});
+}
+
+void FallingHidenObjectDinamic::TakeWing(float flightSpeed, float headAngle) {
+    Audio().PlaySoundEffect(SOUND_TYPE::BELL);
+    object().SetZ(object().Z() - kFlightLift);
+    auto& flight = object().Add<MoveRandomTraectory>();
+    flight.speed = flightSpeed;
+    flight.angleError = headAngle;
+    flight.StartMove();
 }
 
 }  // namespace zimblora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/sound_defines.h"
 #include "mechanics/animals/animals_animation_general.h"
 
 namespace zimblora {
@@ -37,6 +38,8 @@ protected:
     virtual void OnShowStart() {}
     virtual void OnShowComplete() { OnHidenObjectShowComplete(*this); }
     virtual void OnHideComplete() { OnHidenObjectHideComplete(*this); }
+
+    void SoundOnTriggers(BoneAnimation& animation, SOUND_TYPE effect);
 };
 
 class FallingHidenObjectStatic : public FallingHidenObject {
@@ -62,6 +65,9 @@ public:
 protected:
     virtual void MoveAway();
     virtual void OnMoveComplete() { object().Destroy(); }
+    // In place of running away: it rings, and flies about the view for good. Its drawing's head points at
+    // that angle.
+    void TakeWing(float flightSpeed, float headAngle);
 
 private:
     void StartShowTongue() { Invoke("ShowTongue", random::Whole(2, 5)); }

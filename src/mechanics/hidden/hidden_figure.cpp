@@ -1,6 +1,5 @@
 #include "mechanics/hidden/hidden_figure.h"
 
-#include "framework/audio/audio_controller.h"
 #include "framework/images/sprite_textures_controller.h"
 
 namespace zimblora {
@@ -14,10 +13,6 @@ constexpr float kCrabSpeed = 100;
 void HiddenFigure::OnBegin() {
     FallingHidenObjectDinamic::OnBegin();
     SpriteTexturesController::ChangeMaterials(*selfAnim);
-}
-
-void HiddenFigure::SoundOnTriggers(SOUND_TYPE effect) {
-    selfAnim->OnUserTrigger = {this, [effect](const std::string&) { Audio().PlaySoundEffect(effect); }};
 }
 
 void HiddenCrab::OnTap() {

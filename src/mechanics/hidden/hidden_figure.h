@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/audio/sound_defines.h"
 #include "mechanics/hidden/falling_hiden_object.h"
 
 namespace zimblora {
@@ -14,7 +13,6 @@ public:
 
 protected:
     void TurnAnyWay() { object().SetAngle(random::Float(0, 360)); }
-    void SoundOnTriggers(SOUND_TYPE effect);
 };
 
 // It is found turned any way, and walks off that way when it is tapped.

@@ -15,6 +15,7 @@ BuiltFallingLevel BuildFallingLevel(const FallingLayout& layout) {
     dynamic_cast<FallingGeneral&>(level.general).prefab_FallingItemArr = layout.items;
 
     std::vector<LetterPoint> points = LetterPoints(letter.shape, layout.spacing);
+    if (layout.fillsGaps) FillGaps(points, letter.shape, layout.spacing);
     for (const LetterPoint& point : points) {
         letter.cleaners.list_PatternPath[point.stroke].pointArr.emplace_back(
             controller.ItemPointContainerGO->AddChild("Point", {point.position, 0}));

@@ -26,6 +26,7 @@ struct FallingLayout {
     Template<FallingController> controller;
     std::vector<Template<FallingItems>> items;
     float spacing;
+    bool fillsGaps = false;  // for items that all lie on the letter at once
 };
 
 BuiltFallingLevel BuildFallingLevel(const FallingLayout& layout);

@@ -6,11 +6,27 @@ namespace {
 // Each cover lies behind the one before, so that what peeks out is not lost under the next.
 constexpr float kCoverDepthStep = 0.02f;
 
+std::vector<Template<FallingItems>> ScaledCovers(const HiddenLayout& layout) {
+    std::vector<Template<FallingItems>> covers;
+    for (const auto& cover : layout.covers) {
+        covers.emplace_back([cover, scale = layout.coverScale](SceneObject& root) -> FallingItems& {
+            FallingItems& made = cover.BuildOn(root);
+            made.selfSprite->scale = Vec2(scale);
+            return made;
+        });
+    }
+    return covers;
+}
+
 }  // namespace
 
 BuiltFallingLevel BuildHiddenLevel(const HiddenLayout& layout) {
-    BuiltFallingLevel level =
-        BuildFallingLevel({layout.general, layout.level, layout.controller, layout.covers, layout.spacing});
+    BuiltFallingLevel level = BuildFallingLevel({.general = layout.general,
+                                                 .level = layout.level,
+                                                 .controller = layout.controller,
+                                                 .items = ScaledCovers(layout),
+                                                 .spacing = layout.spacing,
+                                                 .fillsGaps = true});
     auto& general = dynamic_cast<FallingHidenGeneral&>(level.general);
     general.prefab_HidenObject = layout.objects;
     general.objectGenerationMaxCountRange = layout.objectCount;

@@ -17,6 +17,7 @@ struct HiddenLayout {
     Vec2 objectCount{99, 99};  // by default, one under every cover
     bool isEachObjectOnce = false;
     float spacing = 125;
+    float coverScale = 0.9f;  // small enough for the outline of the letter to show
 };
 
 // Each point is turned so that its up is the way that the stroke goes on.
@@ -44,6 +45,11 @@ template <std::derived_from<FallingHidenObjectStatic> T>
 Template<T> HiddenThing(const std::string& image, Finish<T> finish = {}) {
     return TemplateOf<T>([=](T& thing) { thing.selfSprite = AddSprite(thing.object(), {.image = image}); },
                          std::move(finish));
+}
+
+template <std::derived_from<FallingHidenObjectStatic> T>
+Template<T> Garment(const std::string& image, typename T::CLOTHING_TYPE kind) {
+    return HiddenThing<T>(image, [kind](T& garment) { garment.selfClothingType = kind; });
 }
 
 template <std::derived_from<HiddenFigure> T>

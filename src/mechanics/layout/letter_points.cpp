@@ -8,13 +8,24 @@ namespace zimblora {
 namespace {
 
 constexpr float kClearShare = 0.72f;  // of the spacing: the least room between two points
-constexpr float kLeadIn = 15;         // a point at the very start of a ring could be taken for its end
+constexpr float kSqueezedShare = 0.65f;
+constexpr float kLeadIn = 15;  // a point at the very start of a ring could be taken for its end
 constexpr float kSearchStep = 5;
 
 float Clearance(const std::vector<LetterPoint>& points, Vec2 position) {
     float nearest = std::numeric_limits<float>::max();
     for (const LetterPoint& point : points) nearest = std::min(nearest, Distance(point.position, position));
     return nearest;
+}
+
+// The distance along the curve, after `from` and up to `to`, that is farthest from every point.
+float Roomiest(const std::vector<LetterPoint>& points, const Curve& curve, float from, float to) {
+    float roomiest = to;
+    for (float distance = to; distance > from; distance -= kSearchStep) {
+        if (Clearance(points, curve.At(distance)) > Clearance(points, curve.At(roomiest)))
+            roomiest = distance;
+    }
+    return roomiest;
 }
 
 void AddStroke(std::vector<LetterPoint>& points, int stroke, const Curve& curve, float spacing) {
@@ -36,11 +47,7 @@ void AddStroke(std::vector<LetterPoint>& points, int stroke, const Curve& curve,
     }
     if (points.size() > before) return;
 
-    float roomiest = length;
-    for (float distance = length; distance > 0; distance -= kSearchStep) {
-        if (clearance(distance) > clearance(roomiest)) roomiest = distance;
-    }
-    add(roomiest);
+    add(Roomiest(points, curve, 0, length));
 }
 
 }  // namespace
@@ -50,6 +57,18 @@ std::vector<LetterPoint> LetterPoints(const LetterShape& shape, float spacing) {
     for (int stroke = 0; stroke < std::ssize(shape.strokes); ++stroke)
         AddStroke(points, stroke, Curve::Bezier(shape.strokes[stroke]), spacing);
     return points;
+}
+
+void FillGaps(std::vector<LetterPoint>& points, const LetterShape& shape, float spacing) {
+    for (auto next = points.begin(); next != points.end(); ++next) {
+        const int stroke = next->stroke;
+        const Curve curve = Curve::Bezier(shape.strokes[stroke]);
+        const bool isFirst = next == points.begin() || std::prev(next)->stroke != stroke;
+        const float distance =
+            Roomiest(points, curve, isFirst ? kLeadIn : std::prev(next)->distance, next->distance);
+        if (Clearance(points, curve.At(distance)) >= spacing * kSqueezedShare)
+            next = points.insert(next, {stroke, distance, curve.At(distance)});
+    }
 }
 
 }  // namespace zimblora

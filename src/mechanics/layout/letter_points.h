@@ -14,4 +14,7 @@ struct LetterPoint {
 // its end. Where strokes meet, points keep clear of each other, but every stroke gets one.
 std::vector<LetterPoint> LetterPoints(const LetterShape& shape, float spacing);
 
+// Squeezes a point into each bare stretch that such keeping clear has left.
+void FillGaps(std::vector<LetterPoint>& points, const LetterShape& shape, float spacing);
+
 }  // namespace zimblora

@@ -12,13 +12,10 @@ public:
     bool isRotate = true;  // tumbles on the way
 
     void MoveObject(Vec2 size);
-    // When nothing within reach fits, the place that sticks out least.
     Vec2 GetNewPos() const;
-    bool IsCheckPos(Vec2 pos) const { return MarginAt(pos) > 0; }
+    bool IsCheckPos(Vec2 pos) const;
 
 private:
-    float MarginAt(Vec2 pos) const;
-
     Vec2 objectSize{};
 };
 

@@ -11,11 +11,6 @@ using enum Level101_Clothes::CLOTHING_TYPE;
 constexpr Vec3 kChinchillaPlace{-165, -190, depth::kChased};
 // Small bolls, close together: the digit is short, and a bee that peeks out takes the place of a find.
 constexpr float kCottonSpacing = 90;
-constexpr float kCottonScale = 0.85f;
-
-Template<Level101_Clothes> Garment(const std::string& image, Level101_Clothes::CLOTHING_TYPE kind) {
-    return HiddenThing<Level101_Clothes>(image, [kind](auto& garment) { garment.selfClothingType = kind; });
-}
 
 Template<Level101_BeeAnimal> Bee() { return HiddenAnimal<Level101_BeeAnimal>({.rig = "bee", .zoom = 0.85f}); }
 
@@ -40,14 +35,15 @@ void BuildLevel101() {
                   .hasBonusStage = true,
                   .start = {45, -375}},
         .controller = Plain<Level101_CottonController>(),
-        .covers = Covers<Level101_Cotton>("cotton_", 3,
-                                          [](auto& boll) { boll.selfSprite->scale = Vec2(kCottonScale); }),
-        .objects = {Garment("bag", bag), Garment("glasses", glasses), Garment("hat", hat),
-                    Garment("bead", bead), Bee(), Bee()},
+        .covers = Covers<Level101_Cotton>("cotton_", 3),
+        .objects = {Garment<Level101_Clothes>("bag", bag), Garment<Level101_Clothes>("glasses", glasses),
+                    Garment<Level101_Clothes>("hat", hat), Garment<Level101_Clothes>("bead", bead), Bee(),
+                    Bee()},
         .isEachObjectOnce = true,
         .spacing = kCottonSpacing,
+        .coverScale = 0.8f,
     });
-    AddClouds();
+    AddClouds({.heights = {30, 85}, .scale = 0.8f});  // above the daisies
     AddParticles<WinterSnowflake>({.image = "fluff", .firstCount = {4, 6}, .count = {1, 3}});
 }
 

@@ -27,7 +27,8 @@ void BuildLevel103() {
         .objects = {HiddenThing<Level103_Microbe>(
             "alien_1",
             [](Level103_Microbe& microbe) { microbe.hidenType = FallingHidenObject::HIDEN_TYPE::dinam; })},
-        .objectCount = {6, 7},  // more saucers than that would hide the digit
+        .objectCount = {5, 6},  // more saucers than that would hide the digit
+        .coverScale = 0.8f,
     });
     Sprite& rocket = AddProp({.image = "rocket", .scale = 0.8f});
     rocket.object().Add<Level103_Rocket>().selfSprite = rocket;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "mechanics/hidden/falling_hiden_controller.h"
 #include "mechanics/hidden/falling_hiden_general.h"
-#include "mechanics/motion/side_position_generation.h"
+#include "mechanics/hidden/sides_in_turn_controller.h"
 #include "scenes/hidden/level103_alien/spacecraft.h"
 
 namespace zimblora {
@@ -22,16 +21,13 @@ private:
 
 class Level103_AlienController final : public AnimalsAnimationGeneral {};
 
-// The asteroids come from the four sides in turn.
-class Level103_AsteroidController final : public FallingHidenController {
+class Level103_AsteroidController final : public SidesInTurnController {
     FallingItems* GenerateOneItem(SceneObject& pointGO) override;
-
-    SidePositionGeneration::SIDE_POSITION sideNum = SidePositionGeneration::SIDE_POSITION::top;
 };
 
 // Once knocked, it flies back to where it came from.
 class Level103_Asteroid final : public FallingHidenItem {
-    void FallObjectDown() override;
+    void FallObjectDown() override { FlyAwayTo(beginPos); }
     void ShowItem() override;
 };
 

@@ -69,7 +69,7 @@ void Level103_Ufo::OnMoveAwayComplete() {
 }
 
 void Level103_Rocket::RocketStart() {
-    const int side = random::Int(0, kSides);
+    const int side = AnySide();
     const Vec3 start = GenerateStartPoint(side);
     const Vec3 end = GenerateEndPoint(start, side);
     object().SetAngle(Heading(end - start) - 90);  // it is drawn nose up
@@ -84,8 +84,12 @@ void Level103_Rocket::RocketStart() {
 
 // A narrow phone may have no point that far away; the rocket then takes the longest course drawn.
 Vec3 Level103_Rocket::GenerateEndPoint(Vec3 start, int startSide) const {
-    return DrawUntil([&] { return GenerateStartPoint(UsefulFeatures::GenerateRndId(0, kSides, startSide)); },
-                     [&](Vec3 end) { return Distance(start, end); }, MIN_DIST);
+    const auto draw = [&] {
+        return GenerateStartPoint(
+            UsefulFeatures::GenerateRndId(0, SidePositionGeneration::kSides, startSide));
+    };
+    return DrawUntil(
+        draw, [&](Vec3 end) { return Distance(start, end); }, MIN_DIST);
 }
 
 }  // namespace zimblora

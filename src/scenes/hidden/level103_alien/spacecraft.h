@@ -2,12 +2,13 @@
 
 #include "framework/touch/hit_test.h"
 #include "framework/util/object_pool.h"
+#include "mechanics/motion/side_position_generation.h"
 
 namespace zimblora {
 
 class Level103_Microbe;
 
-inline constexpr int kSides = 4;
+inline int AnySide() { return random::Int(0, SidePositionGeneration::kSides); }
 
 // Somewhere just beyond the side of the view that has that number.
 Vec3 SidePoint(int side, Vec2 size, float depth);

@@ -23,6 +23,7 @@ void BuildLevel105() {
         .controller = Plain<Level105_GrassController>(),
         .covers = Covers<Level105_Grass>("grass_", 3),
         .objects = {HiddenThing<Level105_Flower>("flower_1", FinishFlower)},
+        .objectCount = {4, 5},  // the flowers stay, and more would hide the digit
     });
     AddClouds();
     AddButterfly();

@@ -1,9 +1,8 @@
 #include "scenes/hidden/level105_horse/level105.h"
 
-#include <limits>
-
 #include "framework/util/text.h"
 #include "framework/util/useful_features.h"
+#include "mechanics/motion/hop.h"
 
 namespace zimblora {
 namespace {
@@ -44,24 +43,15 @@ void Level105_Flower::OnTap() {
     Audio().PlaySoundEffect(SOUND_TYPE::TOUCH);
     AwaitTap();
     const Vec2 place = GetNewPos();
-    tween::Stop(object());
-    tween::MoveTo(object(), {.x = place.x, .y = place.y, .time = kHopTime, .ease = Ease::easeInOutSine});
-    const float turns = random::Float(kHopTurns);
-    tween::RotateBy(object(),
-                    {.z = turns * UsefulFeatures::GetSign(), .time = kHopTime, .ease = Ease::easeInOutSine});
+    Hop(object(), place, kHopTime, random::Float(kHopTurns));
 }
 
 Vec2 Level105_Flower::GetNewPos() const {
-    const auto draw = [this] {
-        const float distance = random::Whole(100, 200);
-        return Vec2(object().Position()) + distance * UnitVector(90 - random::Whole(0, 360));
-    };
-    return DrawUntil(
-        draw, [this](Vec2 pos) { return MarginAt(pos); }, std::numeric_limits<float>::min());
+    return DrawHopPlace(object().Position(), selfSprite->Size(), [] { return random::Whole(100, 200); });
 }
 
-float Level105_Flower::MarginAt(Vec2 pos) const {
-    return MarginInView(Rect::Around(pos, selfSprite->Size()));
+bool Level105_Flower::IsCheckPos(Vec2 pos) const {
+    return MarginInView(Rect::Around(pos, selfSprite->Size())) > 0;
 }
 
 }  // namespace zimblora

@@ -34,14 +34,12 @@ public:
     Ref<Level105_FlowerAnimals> curAnimal;
 
     void OnTap() override;
-    // When nothing within a hop fits, the place that sticks out least.
     Vec2 GetNewPos() const;
-    bool IsCheckPos(Vec2 pos) const { return MarginAt(pos) > 0; }
+    bool IsCheckPos(Vec2 pos) const;
 
 private:
     void GenerateRndItem() override;
     void OnShowStart() override;
-    float MarginAt(Vec2 pos) const;
 };
 
 }  // namespace zimblora

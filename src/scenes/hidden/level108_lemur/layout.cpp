@@ -25,25 +25,28 @@ Level108_BoxController& AddBox(SceneObject& level) {
     return box;
 }
 
+void FinishLevel(Level108_General& level) {
+    level.script_Level14_BoxController = AddBox(level.object());
+    level.prefab_Bullet = Plain<Level108_Bullet>([](Level108_Bullet& bullet) {
+        bullet.selfSprite = AddSprite(bullet.object(), {.image = "bullet", .zoom = 1.5f});
+    });
+}
+
+void AddMuzzle(Level108_Item& item) { item.bulletPointGO = item.object().AddChild("Muzzle", kMuzzle); }
+
 }  // namespace
 
 void BuildLevel108() {
-    const BuiltFallingLevel level = BuildHiddenLevel({
-        .general = Plain<Level108_General>(),
+    BuildHiddenLevel({
+        .general = Plain<Level108_General>(FinishLevel),
         .level = {.animal = Character<Level108_LemurController>(
                       {.rig = "lemur", .zoom = 0.92f, .steps = STEP_SOUND::S3}),
                   .name = {.en = "LEMUR"},
                   .start = {100, -350}},
         .controller = Plain<Level108_MapController>(),
         .covers = Covers<Level108_Map>("map_", 3),
-        .objects = {HiddenThing<Level108_Item>(
-            "item_1",
-            [](Level108_Item& item) { item.bulletPointGO = item.object().AddChild("Muzzle", kMuzzle); })},
-    });
-    auto& general = dynamic_cast<Level108_General&>(level.general);
-    general.script_Level14_BoxController = AddBox(general.object());
-    general.prefab_Bullet = Plain<Level108_Bullet>([](Level108_Bullet& bullet) {
-        bullet.selfSprite = AddSprite(bullet.object(), {.image = "bullet", .zoom = 1.5f});
+        .objects = {HiddenThing<Level108_Item>("item_1", AddMuzzle)},
+        .coverScale = 0.8f,
     });
 
     AddClouds({.heights = {30, 95}, .scale = 0.8f});  // above the palms

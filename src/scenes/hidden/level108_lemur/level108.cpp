@@ -39,7 +39,7 @@ void Level108_General::OnObjectTouch(WatchTouchableObjects& record) {
 
 void Level108_Item::GenerateRndItem() {
     itemID = random::Int(1, kCannon + 1);
-    selfSprite->SetImage(Numbered("item_", itemID));
+    if (selfSprite) selfSprite->SetImage(Numbered("item_", itemID));
 }
 
 void Level108_Item::Fire() {

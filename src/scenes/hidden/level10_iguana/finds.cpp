@@ -24,11 +24,9 @@ void Level10_Box::OnTap() {
 void Level10_Box::Open() {
     selfSprite->enabled = false;
     Reveal(*selfAnim);
-    selfAnim->OnUserTrigger = {this, &Level10_Box::OnRing};
+    SoundOnTriggers(*selfAnim, SOUND_TYPE::BELL);
     Audio().PlaySoundEffect(SOUND_TYPE::BOX);
 }
-
-void Level10_Box::OnRing(const std::string&) { Audio().PlaySoundEffect(SOUND_TYPE::BELL); }
 
 void Level10_Flag::OnTap() {
     Audio().PlaySoundEffect(SOUND_TYPE::ITEM_MOVE);

@@ -26,7 +26,6 @@ public:
 
 private:
     void Open();
-    void OnRing(const std::string& tag);
 };
 
 // Swings on every tap.

@@ -9,12 +9,10 @@ namespace {
 
 // Small stones, close together: three targets need a path of at least twelve in Russian.
 constexpr float kStoneSpacing = 100;
-constexpr float kStoneScale = 0.8f;
 
 void FinishStone(Level10_Path& stone) {
     stone.showType = FallingItems::SHOW_TYPE::scale;
     stone.IsRotateItem = false;
-    stone.selfSprite->scale = Vec2(kStoneScale);
 }
 
 template <class Find>
@@ -52,6 +50,7 @@ void BuildLevel10() {
         .objectCount = {3, 3},
         .isEachObjectOnce = true,
         .spacing = kStoneSpacing,
+        .coverScale = 0.8f,
     });
     AddClouds({.heights = {40, 110}, .scale = 0.8f});
     AddWaterfall();

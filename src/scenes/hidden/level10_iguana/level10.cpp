@@ -17,6 +17,7 @@ struct TargetRule {
 constexpr TargetRule kRussianRule{3, 4};
 constexpr TargetRule kEnglishRule{0, 2};
 constexpr std::size_t kDroppedTarget = 2;  // the third makes way for the last stone
+constexpr float kStoneFadeTime = 0.25f;
 
 float NarrowestGap(const std::vector<int>& places) {
     int gap = std::numeric_limits<int>::max();
@@ -75,7 +76,7 @@ void Level10_Path::ChangeColor(float from, float to, float delay, const char* on
                                const char* onComplete) {
     tween::ValueTo(object(), {.from = from,
                               .to = to,
-                              .time = 0.25f,
+                              .time = kStoneFadeTime,
                               .delay = delay,
                               .onStart = onStart,
                               .onUpdate = "OnColorUpdate",

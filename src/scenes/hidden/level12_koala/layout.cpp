@@ -14,6 +14,7 @@ void BuildLevel12() {
         .controller = Plain<Level12_LeafController>(),
         .covers = Covers<Level12_Leaf>("leaf_", 3),
         .objects = Mostly(stone, HiddenAnimal({.rig = "lizard"})),
+        .objectCount = {6, 7},  // the gems stay, and more would hide the letter
     });
     // Drifting clouds would cross in front of the trees.
     AddProp({.image = "cloud_2", .at = {390, 110}, .depth = 9});

@@ -31,7 +31,7 @@ void Level12_Stone::GenerateRndItem() {
 void Level12_Stone::Bang() {
     script_MoveItemByScreen = object().Add<MoveItemByScreen>();
     script_MoveItemByScreen->moveDist = kGemJump;
-    bangAnim->OnUserTrigger = {this, [](const std::string&) { Audio().PlaySoundEffect(SOUND_TYPE::NAIL); }};
+    SoundOnTriggers(*bangAnim, SOUND_TYPE::NAIL);
     Invoke("OnAnimationComplete", SmoothMoviesController::PlayAnimation(*bangAnim, "Bang"));
 }
 

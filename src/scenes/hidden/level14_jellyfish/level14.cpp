@@ -42,7 +42,9 @@ void Level14_Shell::ShowItem() {
     FallingHidenItem::ShowItem(Beside(kPeekStart), {kPeekSlide * TowardsMiddle(), 0, 0});
 }
 
-void Level14_Pearl::GenerateRndItem() { selfSprite->SetImage(AnyVariant("pearl_", 8)); }
+void Level14_Pearl::GenerateRndItem() {
+    if (selfSprite) selfSprite->SetImage(AnyVariant("pearl_", 8));
+}
 
 void Level14_Fish::OnBegin() {
     speed = kFishSpeed;

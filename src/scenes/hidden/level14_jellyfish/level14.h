@@ -38,6 +38,10 @@ class Level14_Shell final : public FallingHidenItem {
 };
 
 class Level14_Pearl final : public FallingHidenObjectStatic {
+public:
+    void OnTap() override {}  // the level sends it to the counter
+
+private:
     void GenerateRndItem() override;
 };
 

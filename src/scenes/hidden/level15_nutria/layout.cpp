@@ -14,7 +14,9 @@ void BuildLevel15() {
         .objects = {HiddenAnimal<Level15_Dragonfly>({.rig = "dragonfly", .offset = Vec2()})},
         .objectCount = {4, 5},
     });
-    AddClouds({.heights = {190, 330}});
+    // Drifting clouds would cross in front of the willow.
+    AddProp({.image = "cloud_1", .at = {430, 110}, .depth = 9});
+    AddProp({.image = "cloud_3", .at = {660, 330}, .depth = 9});
     AddSwayingProp({.image = "reed", .at = {140, 900}});
     AddSwayingProp({.image = "reed", .at = {640, 880}, .isMirrored = true});
     AddSwayingProp({.image = "reed", .at = {585, 905}, .scale = 0.8f});

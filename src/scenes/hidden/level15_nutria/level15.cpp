@@ -2,15 +2,13 @@
 
 #include "framework/images/smooth_movies_controller.h"
 #include "framework/util/text.h"
-#include "mechanics/motion/move_random_traectory.h"
 
 namespace zimblora {
 namespace {
 
 constexpr int kSkins = 6;
-constexpr float kFlightLift = 4;  // towards the camera, over the nutria
 constexpr float kFlightSpeed = 400;
-constexpr float kHeadUp = 90;  // degrees
+constexpr float kHeadAngle = 90;  // degrees
 
 // Each bone, and the family of pictures that it shows.
 constexpr std::pair<const char*, const char*> kSkinParts[] = {{"Body", "dragonfly_b"},
@@ -39,13 +37,6 @@ void Level15_Dragonfly::OnCreate() {
                                              Numbered(family, skin));
 }
 
-void Level15_Dragonfly::OnTap() {
-    Audio().PlaySoundEffect(SOUND_TYPE::BELL);
-    object().SetZ(object().Z() - kFlightLift);
-    auto& flight = object().Add<MoveRandomTraectory>();
-    flight.speed = kFlightSpeed;
-    flight.angleError = kHeadUp;
-    flight.StartMove();
-}
+void Level15_Dragonfly::OnTap() { TakeWing(kFlightSpeed, kHeadAngle); }
 
 }  // namespace zimblora

@@ -29,6 +29,7 @@ private:
     OBJECT_TYPE selfObjectType = OBJECT_TYPE::leaf;
 };
 
+// Once tapped, it darts about the view for good.
 class Level15_Dragonfly final : public FallingHidenObjectDinamic {
 public:
     void OnCreate() override;

@@ -10,10 +10,6 @@ using enum Level17_Clothing::CLOTHING_TYPE;
 
 constexpr Vec3 kChickenPlace{40, -355, depth::kChased};  // clear of the next-level button
 
-Template<Level17_Clothing> Garment(const std::string& image, Level17_Clothing::CLOTHING_TYPE kind) {
-    return HiddenThing<Level17_Clothing>(image, [kind](auto& garment) { garment.selfClothingType = kind; });
-}
-
 Level17_ChickenController& AddChicken(SceneObject& level) {
     SceneObject& root = level.AddChild("Chicken");
     root.SetActive(false);
@@ -40,9 +36,11 @@ void BuildLevel17() {
                   .start = {-160, -365}},
         .controller = Plain<Level17_SnowflakeController>(),
         .covers = Covers<Level17_Snowflake>("snowflake_", 3),
-        .objects = {Garment("boot_left", boot_left), Garment("boot_right", boot_right),
-                    Garment("mitten_left", mitten_left), Garment("mitten_right", mitten_right),
-                    Garment("scarf", scarf), Garment("hat", hat)},
+        .objects = {Garment<Level17_Clothing>("boot_left", boot_left),
+                    Garment<Level17_Clothing>("boot_right", boot_right),
+                    Garment<Level17_Clothing>("mitten_left", mitten_left),
+                    Garment<Level17_Clothing>("mitten_right", mitten_right),
+                    Garment<Level17_Clothing>("scarf", scarf), Garment<Level17_Clothing>("hat", hat)},
         .objectCount = {6, 6},
         .isEachObjectOnce = true,
     });

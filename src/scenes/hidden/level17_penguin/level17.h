@@ -1,8 +1,7 @@
 #pragma once
 
-#include "mechanics/hidden/falling_hiden_controller.h"
 #include "mechanics/hidden/falling_hiden_general.h"
-#include "mechanics/motion/side_position_generation.h"
+#include "mechanics/hidden/sides_in_turn_controller.h"
 #include "scenes/hidden/level17_penguin/chicken.h"
 
 namespace zimblora {
@@ -19,16 +18,8 @@ private:
 
 class Level17_PenguinController final : public AnimalsAnimationGeneral {};
 
-class Level17_SnowflakeController final : public FallingHidenController {
-public:
-    using SIDE_POSITION = SidePositionGeneration::SIDE_POSITION;
-
-    SIDE_POSITION sideNum = SIDE_POSITION::top;  // where the next snowflake will leave
-
-private:
+class Level17_SnowflakeController final : public SidesInTurnController {
     FallingItems* GenerateOneItem(SceneObject& pointGO) override;
-    // To the nearest snowflake made so far.
-    float Clearance(Vec2 place) const;
 };
 
 class Level17_Snowflake final : public FallingHidenItem {
@@ -36,7 +27,7 @@ public:
     Vec3 fallPos{};  // beyond a side of the view
 
 private:
-    void FallObjectDown() override;
+    void FallObjectDown() override { FlyAwayTo(fallPos); }
 };
 
 }  // namespace zimblora

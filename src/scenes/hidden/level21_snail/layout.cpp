@@ -36,7 +36,7 @@ void BuildLevel21() {
         .objects = objects,
         .isEachObjectOnce = true,
     });
-    AddClouds();
+    AddClouds({.heights = {40, 120}});  // above the birches
     for (int n = 0; const Vec2 at : kFloatingLeaves)
         AddProp({.image = Numbered("leaf_", ++n), .at = at}).object().Add<Level21_Leaf>();
 }

@@ -7,6 +7,12 @@
 #include "mechanics/motion/swing.h"
 
 namespace zimblora {
+namespace {
+
+constexpr float kPuddleFadeTime = 0.1f;
+constexpr float kGrowTime = 0.5f;
+
+}  // namespace
 
 void Level21_SnailController::OnBegin() {
     AnimalsAnimationGeneral::OnBegin();
@@ -19,7 +25,7 @@ void Level21_WaterController::OnBegin() {
 }
 
 void Level21_Water::FallObjectDown() {
-    tween::ValueTo(object(), {.from = 1, .to = 0, .time = 0.1f, .onUpdate = "OnColorUpdate"});
+    tween::ValueTo(object(), {.from = 1, .to = 0, .time = kPuddleFadeTime, .onUpdate = "OnColorUpdate"});
     Audio().PlaySoundEffect(SOUND_TYPE::WATER);
     Reveal(*waterBangAnim);
     Invoke("OnFallDownObjectComplete", SmoothMoviesController::GetAnimationTime(*waterBangAnim, "Bang"));
@@ -49,7 +55,7 @@ void Level21_Seed::OnTap() {
     selfSprite->enabled = false;
     tween::ValueTo(object(), {.from = 0,
                               .to = 1,
-                              .time = 0.5f,
+                              .time = kGrowTime,
                               .ease = Ease::easeOutBack,
                               .onUpdate = "OnScaleUpdate",
                               .onComplete = "OnScaleComplete"});

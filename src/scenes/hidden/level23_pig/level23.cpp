@@ -13,6 +13,10 @@ constexpr Vec2 kSplashReach{50, 175};
 constexpr float kLeastSpread = 60;    // degrees between the two spots
 constexpr float kSpotSetBack = 1.1f;  // behind the patch, and so behind what it hid
 constexpr Vec2 kSpotScale{0.25f, 0.5f};
+constexpr float kSpotGrowTime = 0.5f;
+constexpr float kSpotStayTime = 7;
+constexpr float kSpotDryTime = 3;
+constexpr float kPatchFadeTime = 0.25f;
 constexpr float kRefusedScale = 0.8f;
 
 }  // namespace
@@ -35,8 +39,8 @@ void Level23_DirtySpot::ShowSpot(Vec3 pos, float time) {
 void Level23_DirtySpot::OnScaleComplete() {
     tween::ValueTo(object(), {.from = 1,
                               .to = 0,
-                              .time = 3,
-                              .delay = 7,
+                              .time = kSpotDryTime,
+                              .delay = kSpotStayTime,
                               .onUpdate = "OnColorUpdate",
                               .onComplete = "OnColorComplete"});
 }
@@ -44,10 +48,10 @@ void Level23_DirtySpot::OnScaleComplete() {
 void Level23_Dirty::GenerateRnd() { selfSprite->SetImage(AnyVariant("dirt_", 3)); }
 
 void Level23_Dirty::FallObjectDown() {
-    GenerateDirtySpot(0.5f);
+    GenerateDirtySpot(kSpotGrowTime);
     tween::ValueTo(object(), {.from = 1,
                               .to = 0,
-                              .time = 0.25f,
+                              .time = kPatchFadeTime,
                               .onUpdate = "OnFadeUpdate",
                               .onComplete = "OnFallDownObjectComplete"});
 }

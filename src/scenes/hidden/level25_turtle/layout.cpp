@@ -24,7 +24,7 @@ void BuildLevel25() {
     const auto ball = Figure<Level25_Ball>({.rig = "ball"}, LieStill);
     const auto slipper = Figure<Level25_Slipper>({.rig = "slipper"}, LieStill);
     // The crab stands ahead of its point, so that its eyes show beside the star when it peeks.
-    const auto crab = Figure<Level25_Crab>({.rig = "crab", .offset = {0, 55}});
+    const auto crab = Figure<Level25_Crab>({.rig = "crab", .offset = {0, 68}});
     BuildHiddenLevel({
         .general = Plain<Level25_General>(),
         .level = {.animal = Character<Level25_TurtleController>({.rig = "turtle", .steps = STEP_SOUND::S2}),

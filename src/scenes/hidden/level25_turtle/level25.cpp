@@ -27,17 +27,17 @@ void Level25_Ball::OnTap() {
                              .speed = kBallSpeed,
                              .ease = Ease::linear,
                              .onComplete = "OnMoveComplete"});
-    SoundOnTriggers(SOUND_TYPE::BALL);
+    SoundOnTriggers(*selfAnim, SOUND_TYPE::BALL);
     Invoke("Loop", SmoothMoviesController::PlayAnimation(*selfAnim, "Play"));
 }
 
 void Level25_Crab::GenerateRndItem() {
     HiddenCrab::GenerateRndItem();
-    SoundOnTriggers(SOUND_TYPE::STEP_3);
+    SoundOnTriggers(*selfAnim, SOUND_TYPE::STEP_3);
 }
 
 void Level25_Slipper::OnTap() {
-    SoundOnTriggers(SOUND_TYPE::STEP_1);
+    SoundOnTriggers(*selfAnim, SOUND_TYPE::STEP_1);
     Invoke("OnMoveComplete", SmoothMoviesController::PlayAnimation(*selfAnim, "Play"));
 }
 

@@ -32,16 +32,21 @@ class Level25_Crab final : public HiddenCrab {
 
 // Takes a few steps by itself, and is gone.
 class Level25_Slipper final : public HiddenFigure {
-    void GenerateRndItem() override { TurnAnyWay(); }
+public:
     void OnTap() override;
+
+private:
+    void GenerateRndItem() override { TurnAnyWay(); }
 };
 
 // A ship's wheel, which spins a little on every tap.
 class Level25_Whell final : public FallingHidenObjectStatic {
+public:
     void OnTap() override;
 };
 
 class Level25_Coconut final : public FallingHidenObjectStatic {
+public:
     void OnTap() override;
 };
 

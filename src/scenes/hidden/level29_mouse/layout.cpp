@@ -14,6 +14,7 @@ void BuildLevel29() {
         .covers = {Cover<Level29_Item>("item_1")},
         .objects = Mostly(HiddenThing<Level29_Food>("food_1"),
                           HiddenAnimal({.rig = "beetle", .offset = Vec2(0, 78)})),
+        .coverScale = 0.8f,
     });
     AddSwayingProp({.image = "lamp", .at = {384, 0}});
 }

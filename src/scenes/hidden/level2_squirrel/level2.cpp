@@ -8,13 +8,14 @@ namespace zimblora {
 namespace {
 
 constexpr int kMostInsects = 2;
+constexpr int kInsectPercent = 30;
 constexpr float kFoodDepth = -1.9f;
 constexpr float kRainDrift = 150;
 
 }  // namespace
 
 void Level2_General::GenerateObjectUsefFunction(Vec3 pos, const Prefab&, FallingItems& cover) {
-    const bool isInsect = antGenerationCount < kMostInsects && random::Percent() < 30;
+    const bool isInsect = antGenerationCount < kMostInsects && random::Percent() < kInsectPercent;
     FallingHidenGeneral::GenerateObjectUsefFunction(
         pos, GetRndHidenObjectByType(isInsect ? HIDEN_TYPE::dinam : HIDEN_TYPE::stat), cover);
 }
@@ -37,7 +38,9 @@ void Level2_General::OnObjectTouch(WatchTouchableObjects& record) {
 
 void Level2_Leaf::GenerateRnd() { selfSprite->SetImage(AnyVariant("leaf_", 5)); }
 
-void Level2_Item::GenerateRndItem() { selfSprite->SetImage(AnyVariant("item_", 3)); }
+void Level2_Item::GenerateRndItem() {
+    if (selfSprite) selfSprite->SetImage(AnyVariant("item_", 3));
+}
 
 void Level2_Insect::OnShowComplete() {
     FallingHidenObjectDinamic::OnShowComplete();

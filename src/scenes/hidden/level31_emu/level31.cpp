@@ -39,8 +39,7 @@ void Level31_Egg::Hatch() {
     Reveal(*eggCrackAnim);
     scriptLittleAnimal->object().SetActive(true);
     ChangeAnimalDirection();
-    DragService().AddWatchObject(scriptLittleAnimal->object(), {.component = *scriptLittleAnimal,
-                                                                .kind = touchType::touchTestBy_skinnedmesh});
+    scriptLittleAnimal->AwaitTap();
 }
 
 void Level31_Egg::ChangeAnimalDirection() {

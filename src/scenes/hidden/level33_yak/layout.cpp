@@ -22,6 +22,7 @@ void BuildLevel33() {
         .controller = Plain<Level33_FlowerController>(),
         .covers = {Cover<Level33_Flower>("flower_1")},
         .objects = {Butterfly("butterfly"), Butterfly("peacock"), Butterfly("swallowtail")},
+        .objectCount = {5, 6},  // the butterflies stay, and more would hide the letter
     });
     // Drifting clouds would cross in front of the trees.
     AddProp({.image = "cloud_1", .at = {330, 80}, .depth = 9});

@@ -2,7 +2,6 @@
 
 #include "framework/images/smooth_movies_controller.h"
 #include "framework/util/text.h"
-#include "mechanics/motion/move_random_traectory.h"
 
 namespace zimblora {
 namespace {
@@ -10,8 +9,7 @@ namespace {
 constexpr Vec2 kButterflySize{0.8f, 1};
 constexpr Vec2 kRestingBeat{0.5f, 1.15f};  // of the clip's own speed
 constexpr float kFlyingBeat = 2;
-constexpr float kFlightLift = 4;  // towards the camera, over the yak
-constexpr float kHeadAngle = 97;
+constexpr float kHeadAngle = 97;  // degrees
 
 }  // namespace
 
@@ -30,13 +28,8 @@ void Level33_Butterfly::OnCreate() {
 }
 
 void Level33_Butterfly::OnTap() {
-    Audio().PlaySoundEffect(SOUND_TYPE::BELL);
     script_AnimalsAnimation->selfAnim->Stop("Sit");
-    object().SetZ(object().Z() - kFlightLift);
-    auto& flight = object().Add<MoveRandomTraectory>();
-    flight.angleError = kHeadAngle;
-    flight.speed = random::Whole(250, 300);
-    flight.StartMove();
+    TakeWing(random::Whole(250, 300), kHeadAngle);
 }
 
 }  // namespace zimblora
