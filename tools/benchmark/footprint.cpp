@@ -47,7 +47,7 @@ std::optional<TourMemory> MeasureTour() {
     session.runFrame = [&](float seconds) {
         engine().Step(seconds);
         const DrawList list = engine().Draw();
-        if (engine().clock.frame % kFramesBetweenShows != 0) return;
+        if (engine().clock.frame % kFramesBetweenShows != 1) return;
         window.Draw(list, engine().camera.View());
         window.Finish();
         std::array<float, 2048> samples;

@@ -25,6 +25,12 @@ void LogSceneEvent(const std::string& prefix) {
     engine().analytics.LogEvent(prefix + engine().scenes.ActiveName());
 }
 
+// The first glyph of a scene is slow to come, so one is asked for while the screen is still black.
+void PrepareGlyphs() {
+    GlyphCache& glyphs = engine().glyphs;
+    glyphs.GetPicture(glyphs.GetFont(std::string(kAndika)), U'0', 1, 0);
+}
+
 bool IsLetterEaterPending() {
     return LetterEaterController::instance && !LetterEaterController::instance->IsLevelComplete();
 }
@@ -36,6 +42,7 @@ SceneObject& LetterPicture() { return Level().GetLettersController()->object(); 
 void GamesGeneral::OnCreate() {
     NewObject("ScaleContainer").Add<ScaleController>().Init(*this);
     SpriteTexturesController::ChangeAllTexturesInScene();
+    PrepareGlyphs();
     instance = this;
     btnMainMenu = MakeButton(prefab_ButtonsMainMenu, &GamesGeneral::OnBtnMainMenuUp);
     btnNextLevel = MakeButton(prefab_ButtonsNextLevel, &GamesGeneral::OnBtnNextLevelUp);
