@@ -61,8 +61,9 @@ SDL_Color ToBytes(Color color, bool isPremultiplied) {
 // Left to itself, glibc learns to keep blocks as large as images in its heap, which then never shrinks.
 void ReturnLargeBlocksToSystem() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlock = 128 * 1024;
+    constexpr int kLargeBlock = 1 << 20;  // more than a glyph, which cannot wait for fresh memory
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 #endif
 }
 
