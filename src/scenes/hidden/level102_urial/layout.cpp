@@ -15,7 +15,7 @@ void BuildLevel102() {
         .controller = Plain<Level102_StoneController>(),
         .covers = {Cover<Level102_Stone>("stone_1")},
         .objects = Mostly(seed, HiddenAnimal({.rig = "marmot"})),
-        .objectCount = {6, 6},  // the flowers stay, and more would hide the letter
+        .objectCount = {7, 7},  // the flowers stay, and more would hide the letter
     });
     AddClouds();
     // Far birds glide as the clouds do, and so keep to the sky.

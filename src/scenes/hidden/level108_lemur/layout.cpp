@@ -40,7 +40,7 @@ void BuildLevel108() {
     BuildHiddenLevel({
         .general = Plain<Level108_General>(FinishLevel),
         .level = {.animal = Character<Level108_LemurController>(
-                      {.rig = "lemur", .zoom = 0.92f, .steps = STEP_SOUND::S3}),
+                      {.rig = "lemur", .zoom = 0.92f, .offset = Vec2(16, 0), .steps = STEP_SOUND::S3}),
                   .name = {.en = "LEMUR"},
                   .start = {100, -350}},
         .controller = Plain<Level108_MapController>(),
