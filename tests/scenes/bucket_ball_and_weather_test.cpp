@@ -43,12 +43,15 @@ TEST(RaccoonScene, TheBucketRunsDownUprightsFromAboveAndTrashIsNeverEatenInBothL
         .never = {Any<Level6_Item>(
                       "trash is eaten",
                       [](Level6_Item& item) { return !item.IsEating() && item.object().Get<AnimalsEat>(); }),
-                  // Only the stem of Е leads down; both strokes of 4 do.
-                  Any<Bucket>("it is turned the wrong way for its stroke",
-                              [](auto& bucket) {
-                                  if (!bucket.IsOnPath()) return false;
-                                  if (!SceneLetter().IsLetter()) return !IsRunningDown(bucket);
-                                  return bucket.object().X() > 0 && bucket.object().LocalAngle() != 0;
+                  Any<Bucket>("it slides along on its side, or sinks on its feet",
+                              [last = Vec2(), slid = 0.f](Bucket& bucket) mutable {
+                                  const Vec2 here = bucket.object().Position();
+                                  const Vec2 step = here - std::exchange(last, here);
+                                  if (!bucket.IsOnPath() || step == Vec2()) return false;
+                                  const bool isRight = step.x > -step.y ? bucket.object().LocalAngle() == 0
+                                                                        : IsRunningDown(bucket);
+                                  slid = isRight ? 0 : slid + glm::length(step);
+                                  return slid > 80;  // it takes a few steps to turn a corner
                               })},
     });
 }

@@ -88,7 +88,7 @@ TEST(QueenBeeScene, CombsAreEatenAndJarsGoIntoTheHiveInBothLanguages) {
                                                  return honey.object().Z() >
                                                         Level104_BeeHouse::instance->object().Z();
                                              }),
-                     Heard("Effects/bee")},
+                     Sways<Level104_BeeHouse>(), Heard("Effects/bee")},
             .never = {NoDropFor(3),
                       Any<Level104_HoneyItem>(
                           "a jar is eaten",

@@ -141,10 +141,14 @@ TEST(MonkeyScene, TheGiraffesMouthMeetsTheFoodAtEveryPointInBothLanguages) {
                          << screen.y << " at " << place.center().x << ", " << place.center().y);
             const Ref<ThiefLittleAnimal> giraffe = food->script_LittleAnimal;
             EXPECT_GT(std::abs(giraffe->pointMouth->X()), View().right() + 100) << "it pops up in view";
-            ASSERT_TRUE(game.Within(4, [&] {
-                EXPECT_GT(std::abs(giraffe->object().X()), View().right() + 50) << "its neck ends in view";
+            const double landed = game.session.Now();
+            ASSERT_TRUE(game.Within(5, [&] {
+                const Rect neck = giraffe->selfAnim->Bounds();
+                EXPECT_GT(std::max(-neck.left(), neck.right()), View().right() + 50)
+                    << "its neck ends in view";
                 return bool(giraffe->Item());
             }));
+            EXPECT_GT(game.session.Now() - landed, 3.9) << "a small child has no chance";
             EXPECT_LT(Distance(giraffe->pointMouth->Position(), Vec2(place.center().x, place.top())), 10);
             ASSERT_TRUE(game.Within(9, Landed));
             game.Fetch(*food);

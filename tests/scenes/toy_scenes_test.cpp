@@ -117,7 +117,7 @@ TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSight) {
         .scene = "Letter_106",
         .seen = {Any<Level106_Skeleton>("the skeleton shows",
                                         [](auto& skeleton) { return skeleton.selfAnim->color.a == 1; }),
-                 Heard("catch_lamp")},
+                 Sways<Level106_Ship>(), Heard("catch_lamp")},
         .never = {Any<Level106_Skeleton>("the skeleton jumps in sight", jumps),
                   Any<Level106_Skeleton>(
                       "the skeleton outstays the game",

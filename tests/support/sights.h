@@ -37,4 +37,14 @@ Sight Any(
             }};
 }
 
+// Some active T has leant to one side, and later to the other.
+template <class T>
+Sight Sways() {
+    return Any<T>("it sways", [first = 0.f](T& thing) mutable {
+        const float lean = UnitVector(thing.object().Angle()).y;
+        if (first == 0) first = lean;
+        return first * lean < 0;
+    });
+}
+
 }  // namespace zimblora

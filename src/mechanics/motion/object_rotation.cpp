@@ -4,13 +4,15 @@
 
 namespace zimblora {
 
+void Sway(SceneObject& thing, float tilt, float time) {
+    thing.SetLocalAngle(tilt);
+    tween::RotateTo(thing, {.z = -tilt, .time = time, .ease = Ease::easeInOutSine, .loop = Loop::pingPong});
+}
+
 void ObjectRotation::OnBegin() {
     const float side = UsefulFeatures::GetSign();
     const float angle = side * random::Float(angleRange);
-    object().SetAngle(angle);
-    tween::RotateTo(
-        object(),
-        {.z = -angle, .time = random::Float(timeRange), .ease = Ease::easeInOutSine, .loop = Loop::pingPong});
+    Sway(object(), angle, random::Float(timeRange));
 }
 
 }  // namespace zimblora

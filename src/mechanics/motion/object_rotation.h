@@ -4,6 +4,9 @@
 
 namespace zimblora {
 
+// Tilts it, and sways it between that side and the other for ever; `time` is from side to side.
+void Sway(SceneObject& thing, float tilt, float time);
+
 // Sways its object to and fro for ever.
 class ObjectRotation final : public Behaviour {
 public:

@@ -40,8 +40,8 @@ void BuildLevel100() {
         .items = {Button(yelow), Button(green), Button(blue), Button(red)},
     });
     // The cogs mesh, so they turn opposite ways, each at the pace of its ten or seven teeth.
-    AddTurningProp({.image = "gear_1", .at = {626, 246}}, 10);
-    tween::RotateBy(AddProp({.image = "gear_2", .at = {562, 202}}).object(),
+    AddTurningProp({.image = "gear_1", .at = {632, 236}}, 10);
+    tween::RotateBy(AddProp({.image = "gear_2", .at = {568, 192}}).object(),
                     {.z = 1, .time = 7, .ease = Ease::linear, .loop = Loop::loop});
 }
 

@@ -1,9 +1,16 @@
 #include "scenes/catching/level106_ghost/level106.h"
 
 #include "framework/util/useful_features.h"
+#include "mechanics/motion/object_rotation.h"
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr Vec2 kShipTilt{1.5f, 3};  // degrees
+constexpr Vec2 kShipBob{5, 10};
+
+}  // namespace
 
 void Level106_LampController::Jump() {
     skeletonAnim->Show();
@@ -17,12 +24,10 @@ void Level106_LampController::VoiceCatchPlay() {
 
 void Level106_Ship::OnBegin() {
     const float side = UsefulFeatures::GetSign();
-    const float tilt = side * random::Float(1.5f, 3);
-    yPos = random::Float(5, 10);
+    const float tilt = side * random::Float(kShipTilt);
+    yPos = random::Float(kShipBob);
     time = random::Whole(5, 7);
-    object().SetLocalAngle(tilt);
-    tween::RotateTo(object(),
-                    {.z = -tilt, .time = time, .ease = Ease::easeInOutSine, .loop = Loop::pingPong});
+    Sway(object(), tilt, time);
     MoveDown();
 }
 

@@ -14,7 +14,7 @@ void BuildLevel107() {
         .items = {DroppedItem<Level107_MouseItem>({.image = "cheese"})},
     });
     AddSwayingProp({.image = "lamp", .at = {384, -4}});
-    AddSwayingProp({.image = "steam", .at = {92, 480}}, {.angle = {6, 10}, .time = {1, 1.6f}});
+    AddSwayingProp({.image = "steam", .at = {92, 390}}, {.angle = {6, 10}, .time = {1, 1.6f}});
 }
 
 }  // namespace zimblora

@@ -6,7 +6,7 @@
 namespace zimblora {
 namespace {
 
-Level19_Rainbow& Rainbow() { return *GamesGeneral::instance.As<Level19_General>()->script_Level19_Rainbow; }
+Level19_Rainbow& Rainbow() { return *Level<Level19_General>().script_Level19_Rainbow; }
 
 }  // namespace
 

@@ -4,6 +4,11 @@
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr int kMeatKinds = 5;  // they come first among the monkey's foods
+
+}  // namespace
 
 void Level1_MonkeyController::VoiceFullCatchPlay() {
     using enum VOICE_TYPE;
@@ -17,8 +22,7 @@ void Level1_MonkeyController::AvailableFoodType() {
 }
 
 FOOD_TYPE Level1_MonkeyController::GetRndFoodType() {
-    constexpr int kMeatKinds = 5;  // they come first
-    if (random::Percent() > 30) return availableFoodType[random::Whole(0, kMeatKinds)];
+    if (random::Percent() > 30) return availableFoodType[random::Int(0, kMeatKinds)];
     return random::Pick(availableFoodType);
 }
 

@@ -7,6 +7,7 @@
 namespace zimblora {
 namespace {
 
+constexpr int kFeathers = 5;
 constexpr float kSpin = 720;
 constexpr float kShortestSpinTime = 1;
 constexpr float kShortestFall = 200;
@@ -18,7 +19,7 @@ constexpr float kGustSpeed = 200;
 
 CatchingAnimalItem* Level20_EmuController::DropItem() {
     CatchingAnimalItem* feather = CatchingLittleAnimal::DropItem();
-    if (feather) feather->selfSprite->SetImage(AnyVariant("feather_", 5));
+    if (feather) feather->selfSprite->SetImage(AnyVariant("feather_", kFeathers));
     return feather;
 }
 

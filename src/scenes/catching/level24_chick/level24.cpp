@@ -4,10 +4,15 @@
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr int kSeeds = 6;
+
+}  // namespace
 
 CatchingAnimalItem* Level24_BagController::DropItem() {
     CatchingAnimalItem* seed = CatchingLittleAnimal::DropItem();
-    if (seed) seed->selfSprite->SetImage(AnyVariant("seed_", 6));
+    if (seed) seed->selfSprite->SetImage(AnyVariant("seed_", kSeeds));
     return seed;
 }
 

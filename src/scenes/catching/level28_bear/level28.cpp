@@ -4,6 +4,11 @@
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr int kHoneyPictures = 2;
+
+}  // namespace
 
 void Level28_BeeController::Jump() {
     CatchingLittleAnimal::Jump();
@@ -16,7 +21,7 @@ void Level28_BeeController::VoiceFullCatchPlay() {
 }
 
 void Level28_HoneyItem::SetStartPosition() {
-    selfSprite->SetImage(AnyVariant("honey_", 2));
+    selfSprite->SetImage(AnyVariant("honey_", kHoneyPictures));
     CatchingAnimalItem::SetStartPosition();
 }
 

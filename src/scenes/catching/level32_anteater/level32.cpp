@@ -5,6 +5,11 @@
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr int kCactus = 7;  // the last of the fruit pictures
+
+}  // namespace
 
 void Level32_General::OnTouchDown() {
     if (!DragService().List_moving_objects().empty()) script_GeneralAnimals->selfAnim->Play("ShowTongue");
@@ -36,9 +41,8 @@ void Level32_AntController::VoiceFullCatchPlay() {
 }
 
 void Level32_FoodItem::SetStartPosition() {
-    constexpr int kCactus = 7;  // the last of the fruit pictures
     prevRndFood = UsefulFeatures::GenerateRndId(1, kCactus + 1, prevRndFood);
-    selfSprite->SetImage("fruit_" + std::to_string(prevRndFood));
+    selfSprite->SetImage(Numbered("fruit_", prevRndFood));
     isCactus = prevRndFood == kCactus;
     CatchingAnimalItem::SetStartPosition();
 }

@@ -21,7 +21,6 @@ void BuildLevel3() {
         .chased = Character<Level3_RabbitController>({.rig = "rabbit", .zoom = 0.85f}),
         .items = {DroppedItem<Level3_RabbitItem>({.image = "ball_1"}, FinishBalloon)},
     });
-    AddClouds({.images = {"cloud_1"}});
     AddFallingLeaves({.pictures = 3});
 }
 

@@ -11,21 +11,21 @@ constexpr int kBalloonColors = 6;
 constexpr float kSwellTime = 1;
 constexpr float kFloatSpeed = 100;
 
-std::string BalloonImage(int color) { return "ball_" + std::to_string(color); }
+std::string BalloonImage(int color) { return Numbered("ball_", color); }
 
 }  // namespace
 
 CatchingAnimalItem* Level3_RabbitController::DropItem() {
-    CatchingAnimalItem* item = CatchingLittleAnimal::DropItem();
-    if (auto* balloon = dynamic_cast<Level3_RabbitItem*>(item)) balloon->SetBalloonColor(balloonColor);
+    auto* balloon = dynamic_cast<Level3_RabbitItem*>(CatchingLittleAnimal::DropItem());
+    if (balloon) balloon->SetBalloonColor(balloonColor);
     GenerateItemType();
-    return item;
+    return balloon;
 }
 
 void Level3_RabbitController::GenerateItemType() {
     for (const char* bone : {"Balloon", "Thread"})
         SmoothMoviesController::SetBoneVisible(*selfAnim, bone, true);
-    balloonColor = random::Whole(1, kBalloonColors + 1);
+    balloonColor = random::Int(1, kBalloonColors + 1);
     selfAnim->RestoreImages("Balloon");
     SmoothMoviesController::ChangeImages(*selfAnim, "Balloon", BalloonImage(1), BalloonImage(balloonColor));
 }

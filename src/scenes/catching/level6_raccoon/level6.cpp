@@ -9,8 +9,9 @@
 namespace zimblora {
 namespace {
 
+constexpr int kFoodPictures = 5;
+constexpr int kTrashPictures = 7;
 constexpr float kWalkInSpeed = 200;
-constexpr float kDownwardsAngle = -90;
 constexpr Vec2 kHopOffUpright{150, 10};
 constexpr float kBehindBucket = 0.1f;
 
@@ -53,7 +54,8 @@ void Level6_BucketController::VoiceCatchPlay() {
 
 void Level6_Item::SetIsEating(bool isFood) {
     isEating = isFood;
-    selfSprite->SetImage(isFood ? AnyVariant("item_eat_", 5) : AnyVariant("item_", 7));
+    selfSprite->SetImage(isFood ? AnyVariant("item_eat_", kFoodPictures)
+                                : AnyVariant("item_", kTrashPictures));
 }
 
 void Level6_Item::OnStartPositionComplete() {

@@ -3,12 +3,16 @@
 #include "mechanics/remarks.h"
 
 namespace zimblora {
+namespace {
+
+constexpr int kFruits = 7;
+
+}  // namespace
 
 CatchingAnimalItem* Level7_WormController::DropItem() {
-    constexpr int kFruits = 7;
-    CatchingAnimalItem* item = CatchingLittleAnimal::DropItem();
-    if (auto* fruit = dynamic_cast<Level7_WormItem*>(item)) fruit->SetFruitId(random::Whole(1, kFruits + 1));
-    return item;
+    auto* fruit = dynamic_cast<Level7_WormItem*>(CatchingLittleAnimal::DropItem());
+    if (fruit) fruit->SetFruitId(random::Int(1, kFruits + 1));
+    return fruit;
 }
 
 void Level7_WormController::VoiceFullCatchPlay() {
@@ -18,7 +22,7 @@ void Level7_WormController::VoiceFullCatchPlay() {
 
 void Level7_WormItem::SetFruitId(int id) {
     fruitId = id;
-    selfSprite->SetImage("fruit_" + std::to_string(id));
+    selfSprite->SetImage(Numbered("fruit_", id));
 }
 
 }  // namespace zimblora

@@ -2,6 +2,7 @@
 
 #include "framework/level/games_general.h"
 #include "framework/util/useful_features.h"
+#include "mechanics/motion/object_rotation.h"
 
 namespace zimblora {
 namespace {
@@ -36,10 +37,7 @@ void Level104_HoneyItem::OnTouchAudioEffect() { Audio().PlaySoundEffect(SOUND_TY
 void Level104_BeeHouse::OnBegin() {
     const float size = random::Float(kTilt);
     const float tilt = size * UsefulFeatures::GetSign();
-    object().SetLocalAngle(tilt);
-    tween::RotateTo(
-        object(),
-        {.z = -tilt, .time = random::Whole(8, 12), .ease = Ease::easeInOutSine, .loop = Loop::pingPong});
+    Sway(object(), tilt, random::Whole(8, 12));
 }
 
 void Level104_BeeHouse::AddHoney(Level104_HoneyItem& item) {

@@ -44,8 +44,8 @@ void Level104_HoneyDrop::OnContactBegin(Collider& other) {
 }
 
 void Level104_HoneyDrop::VoiceCatchPlay() {
-    SayIfQuiet({.sentence = {VOICE_TYPE::CATCH_SHE, VOICE_TYPE::CATCH_HER, VOICE_TYPE::CATCH_WATER},
-                .alternative = VOICE_TYPE::HONEY});
+    using enum VOICE_TYPE;
+    SayIfQuiet({.sentence = {CATCH_SHE, CATCH_HER, CATCH_WATER}, .alternative = HONEY});
 }
 
 }  // namespace zimblora
