@@ -1,5 +1,6 @@
 #include "scenes/catching/level32_anteater/level32.h"
 
+#include "framework/util/text.h"
 #include "framework/util/useful_features.h"
 #include "mechanics/animals/feeding.h"
 #include "mechanics/remarks.h"

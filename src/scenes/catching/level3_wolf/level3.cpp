@@ -1,6 +1,7 @@
 #include "scenes/catching/level3_wolf/level3.h"
 
 #include "framework/images/smooth_movies_controller.h"
+#include "framework/util/text.h"
 #include "mechanics/motion/move_random_traectory.h"
 #include "mechanics/remarks.h"
 

@@ -1,5 +1,6 @@
 #include "scenes/catching/level7_hedgehog/level7.h"
 
+#include "framework/util/text.h"
 #include "mechanics/remarks.h"
 
 namespace zimblora {
