@@ -144,7 +144,7 @@ TEST(MonkeyScene, TheGiraffesMouthMeetsTheFoodAtEveryPointInBothLanguages) {
             const double landed = game.session.Now();
             ASSERT_TRUE(game.Within(5, [&] {
                 const Rect neck = giraffe->selfAnim->Bounds();
-                EXPECT_GT(std::max(-neck.left(), neck.right()), View().right() + 50)
+                EXPECT_GT(std::max(-neck.left(), neck.right()), View().right() + 130)
                     << "its neck ends in view";
                 return bool(giraffe->Item());
             }));
