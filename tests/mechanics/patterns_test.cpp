@@ -58,6 +58,18 @@ TEST_F(Cleaners, OneThatWasSentToItsEndTooEarlyStillGetsThere) {
     EXPECT_FALSE(First().object().IsActive());
 }
 
+TEST_F(Cleaners, OneThatWasSentToItsEndOnItsWayToItsBorderStillGetsThere) {
+    controller.SetBorder(0.5f);
+    controller.MoveTo(0.6f);
+    game.Run(0.2f);
+    controller.MoveTo(1);
+    game.Run(2);
+    controller.SetBorder(1, 0);
+    game.Run(1);
+    EXPECT_EQ(First().CurProgress(), 1);
+    EXPECT_TRUE(First().IsPathComplete());
+}
+
 TEST_F(Cleaners, AnAnimalDrawsOneAlongOnlyFromAheadAndItWipesWhatItTouches) {
     engine().contacts.LetTouch(kCleanerLayer, kCleanerPusherLayer);
     engine().contacts.LetTouch(kCleanerLayer, kItemLayer);

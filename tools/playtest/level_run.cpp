@@ -16,7 +16,7 @@ namespace {
 constexpr double kLongestLevel = 900;
 constexpr double kToddlerTime = 120;
 constexpr double kGreetingMoment = 2.3;  // the name is up and the animal waves
-constexpr double kPraiseMoment = 1;      // after the level is complete
+constexpr double kPaintedMoment = 3;     // after the level is complete
 constexpr double kHandMoment = 1.8;      // the help hand is on its way
 constexpr double kBonusMoment = 6;
 
@@ -39,10 +39,11 @@ public:
             throw LevelOver{};
         if (options_.onFrame) options_.onFrame();
 
-        if (!Level().IsLevelComplete()) completed_ = session_.Now();
+        if (!Level().IsLevelComplete()) {
+            completed_ = session_.Now();
+            if (cover_) result_.painted = static_cast<int>(100 * cover_->Painted());
+        }
         if (LetterPicture().IsActive()) bonusBegan_ = session_.Now();
-        if (cover_ && session_.Now() <= completed_ + kPraiseMoment)
-            result_.painted = static_cast<int>(100 * cover_->Painted());
 
         if (options_.onMoment) AnnounceMoments();
     }
@@ -53,7 +54,7 @@ private:
         Moment("1-greeting", result_.seconds > kGreetingMoment);
         Moment("2-early", session_.Now() > handCame_ + kHandMoment || result_.painted > 0);
         Moment("3-mid", result_.painted >= 50);
-        Moment("4-painted", session_.Now() > completed_ + 3 * kPraiseMoment || Level().IsLeaving());
+        Moment("4-painted", session_.Now() > completed_ + kPaintedMoment || Level().IsLeaving());
         Moment("5-bonus", session_.Now() > bonusBegan_ + kBonusMoment);
     }
 

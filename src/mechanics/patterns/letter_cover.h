@@ -23,6 +23,9 @@ public:
     float Painted() const;
 
     void OnFrame() override;
+
+private:
+    float finishing = 0;  // from 0 to 1, once the last stroke is won
 };
 
 }  // namespace zimblora

@@ -25,6 +25,7 @@ void Pattern::SetPatternActive(float delay) {
     if (nextPattern) SetTouchable(*nextPattern, true);
 
     if (const auto cleaners = PatternCleanerController::instance) {
+        // Null and not the current path: an animal may already have sent the last one to its end.
         nextPattern ? cleaners->SetBorder(&nextPattern->object()) : cleaners->SetBorder(nullptr);
         cleaners->MoveTo(object().Position());
     }

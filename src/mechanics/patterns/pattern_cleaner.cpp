@@ -26,7 +26,8 @@ void PatternCleaner::SetNeedProgress(float progress) {
 void PatternCleaner::SetBorder(float progress) {
     border = progress;
     // A target of 1 cannot grow again, so nothing else would move it on from the old border.
-    if (isPathComplete && !isMove && curProgress < std::min(border, 1.f)) Creep();
+    if (needProgress < 1 || isMove || curProgress >= std::min(border, 1.f)) return;
+    isPathComplete ? Creep() : MoveToPoint();
 }
 
 float PatternCleaner::GetProgressByPos(Vec2 point) const {
