@@ -169,6 +169,22 @@ TEST(BonusStage, TakesTheAnimalOutOfTheChildsHand) {
     EXPECT_LT(glm::distance(MainAnimal().object().Position(), MainAnimal().beginPosition), 0.01f);
 }
 
+TEST(BonusStage, IgnoresWhatIsNoTileAndCompletesOnce) {
+    OpenLevel level(kFox);
+    level.PlayToPraise();
+    level.Until([] { return !LetterPicture().IsActive(); });
+    DragService().AddWatchObject(MainAnimal().object(), {.component = MainAnimal(), .isMoving = true});
+    level.finger.Tap(PlaceOf(&MainAnimal()));
+    EXPECT_FALSE(MainAnimal().selfAnim->IsHolding("MouthClose"));
+
+    level.Until([] { return LetterEaterController::instance->IsLevelComplete(); });
+    level.Wait(0.1f);
+    level.clips.clear();
+    LetterEaterController::instance->LevelComplete();
+    level.Wait(0.1f);
+    EXPECT_EQ(level.Spoken(), "");
+}
+
 TEST(BonusStage, OnlyTheScenesLetterIsEatenAndCountedInRowsAndInTheRunningLine) {
     std::set<LetterEaterController::LETTER_GENERATION_TYPE> kinds;
     for (unsigned seed = 1; kinds.size() < 2; ++seed) {

@@ -6,7 +6,8 @@
 
 namespace zimblora {
 
-void LetterEaterObject::OnCreate() {
+void LetterEaterObject::ChangeFont() {
+    if (std::exchange(isChangeFont, true)) return;
     const LetterEaterObjectFontStruct& type = letterFontStructArr[LetterEaterController::iFontType];
     script_TextMesh->font = type.font;
     script_TextMesh->fontSize = type.size;
@@ -14,6 +15,7 @@ void LetterEaterObject::OnCreate() {
 }
 
 void LetterEaterObject::OnBegin() {
+    ChangeFont();
     script_FallDownObject->Tossed().OnFallDownObjectComplete = {this, &LetterEaterObject::OnLeftPlay};
     script_AnimalsEat->OnAnimalEatFallDownComplete = {this, &LetterEaterObject::OnLeftPlay};
     script_AnimalsEat->OnAnimalEatComplete = {this, [this](SceneObject&) { OnLeftPlay(); }};
@@ -22,6 +24,7 @@ void LetterEaterObject::OnBegin() {
 }
 
 void LetterEaterObject::SetLetterStruct(const LetterEaterStruct& letter) {
+    ChangeFont();  // the line measures a new tile before that has begun
     letterStruct = letter;
     script_TextMesh->text = letter.strText;
     SetRndColor();

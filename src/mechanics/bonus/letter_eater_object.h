@@ -33,15 +33,15 @@ public:
     void SetRndColor();
     void LetterHide();
 
-    // The font is set before the line measures the tile.
-    void OnCreate() override;
     void OnBegin() override;
 
 private:
+    void ChangeFont();
     void OnLeftPlay();
 
     LetterEaterStruct letterStruct;
     Ref<LetterEaterObjectMove> script_LetterEaterObjectMove;
+    bool isChangeFont = false;  // it has the stage's font
 };
 
 // The pool of tiles. Each new one can be dragged.

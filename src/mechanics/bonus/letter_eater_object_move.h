@@ -47,6 +47,7 @@ public:
     actionLetterEaterObjectMoveStatic OnLetterEaterObjectMoveStaticHideComplete;
     Vec3 showPos{};
 
+    Vec3 HidePos() const { return hidePos; }
     // Also puts the tile there.
     void SetHidePos(Vec3 position) { object().SetPosition(hidePos = position); }
     using LetterEaterObjectMove::Move;

@@ -22,7 +22,9 @@ void CatchingLittleAnimal::OnBegin() {
 }
 
 const std::vector<LetterBezierStruct>& CatchingLittleAnimal::PathMoveArr() const {
-    return dynamic_cast<LetterBezierCurveController&>(*Level().GetLettersController()).pathMoveArr;
+    if (pathMoveArr.empty())
+        pathMoveArr = dynamic_cast<LetterBezierCurveController&>(*Level().GetLettersController()).pathMoveArr;
+    return pathMoveArr;
 }
 
 void CatchingLittleAnimal::StartPos() {

@@ -69,6 +69,7 @@ private:
     void OnMoveAwayComplete();
     void ShowAnimalTongue();
 
+    mutable std::vector<LetterBezierStruct> pathMoveArr;  // the letter's, taken on first use
     float pathProgress = 0;
     bool isMoveAway = false;
     bool isJump = false;

@@ -65,8 +65,12 @@ void FallingHidenGeneral::OnHidenObjectShowComplete(FallingHidenObject& found) {
 
 void FallingHidenGeneral::OnTouchDown() {
     HideTutorial();
-    const auto record = DragService().FirstTapped();
-    if (!record) return;
+    const auto& touched = DragService().List_touched_objects();
+    const auto found = std::ranges::find_if(touched, [](const TouchableObjectController::Record& each) {
+        return each->selfComponent.As<FallingHidenObject>() != nullptr;
+    });
+    if (found == touched.end()) return;
+    const auto record = *found;
     DragService().RemoveWatchObject(*record->selfObj);
     OnObjectTouch(*record);
 }

@@ -9,7 +9,7 @@ class AnimalsNameLettersStruct {
 public:
     static constexpr Vec2 kOffset{20, 10};  // only x is used: the gap to the next character
 
-    explicit AnimalsNameLettersStruct(TextMesh& mesh) : textMexhLetter(mesh), text(mesh.text) {}
+    explicit AnimalsNameLettersStruct(TextMesh& mesh) : textMexhLetter(mesh) {}
 
     // Width, height, x and y of the mesh's first character, in world units.
     static Vec4 GetCharacterSizeInfo(const TextMesh& mesh) {
@@ -18,19 +18,25 @@ public:
     }
 
     TextMesh& TextMexhLetter() const { return *textMexhLetter; }
-    const std::string& Text() const { return text; }
-    Vec2 Offset() const { return kOffset; }
-    Vec2 Size() {
-        if (!std::exchange(isInit, true)) size = glm::abs(GetCharacterSizeInfo(*textMexhLetter));
-        return size;
-    }
+    const std::string& Text() { return OnInit().text; }
+    Vec2 Size() { return OnInit().size; }
+    Vec2 Offset() { return OnInit().offset; }
 
     bool isInit = false;  // clear it to measure again
 
 private:
+    const AnimalsNameLettersStruct& OnInit() {
+        if (std::exchange(isInit, true)) return *this;
+        text = textMexhLetter->text;
+        size = glm::abs(GetCharacterSizeInfo(*textMexhLetter));
+        offset = kOffset;
+        return *this;
+    }
+
     Ref<TextMesh> textMexhLetter;
     std::string text;
     Vec2 size{};
+    Vec2 offset{};
 };
 
 }  // namespace zimblora

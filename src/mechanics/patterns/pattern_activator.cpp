@@ -2,6 +2,11 @@
 
 namespace zimblora {
 
+Sprite& PatternActivator::SelfSprite() {
+    if (!selfSprite) selfSprite = object().Get<Sprite>();
+    return *selfSprite;
+}
+
 void PatternActivator::Wipe() {
     if (!std::exchange(isActive, false)) return;
     if (auto* collider = object().Get<Collider>()) collider->enabled = false;

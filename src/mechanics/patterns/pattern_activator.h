@@ -7,7 +7,7 @@ namespace zimblora {
 // A piece of the white cover over the letter. It fades out for good when it is first touched.
 class PatternActivator final : public Behaviour {
 public:
-    Sprite& SelfSprite() const { return *object().Get<Sprite>(); }
+    Sprite& SelfSprite();
     bool IsActive() const { return isActive; }
 
     void Show(float time) {
@@ -23,6 +23,7 @@ public:
 private:
     void OnColorUpdate(float alpha) { SelfSprite().color = White(alpha); }
 
+    Ref<Sprite> selfSprite;
     bool isActive = true;
 };
 
