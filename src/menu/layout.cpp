@@ -46,16 +46,17 @@ MainMenu_ButtonsController& AddTopBar() {
     AddFullWidthSprite(root.AddChild("Line"),
                        {.image = "line", .atlas = engine().atlases.Get("MainMenu_Line")});
 
-    // On a narrow screen the shown buttons share the width.
-    const Vec2 area{std::min(kSmallestTouchArea, View().size.x / (std::size(kBarButtons) - 1)),
-                    kSmallestTouchArea};
+    // Each button takes the bar's whole height. On a narrow screen the shown ones share its width.
+    constexpr float kHeight = MainMenu_General::kBarHeight;
+    const float width = std::min(kSmallestTouchArea, View().size.x / (std::size(kBarButtons) - 1));
+    const Rect area = Rect::Around({0, -kHeight / 2 - kBarButtonPlace.y}, {width, kHeight});
     for (const auto& [type, image] : kBarButtons) {
         SceneObject& object = root.AddChild(image, kBarButtonPlace);
         auto& button = object.Add<MainMenu_FunctionalButton>();
         button.selfButtonType = type;
         button.selfSprite = object.Add<Sprite>(Sprite::Options{.image = image});
         button.useTouchBy = touchType::touchTestBy_collider;
-        object.Add<Collider>(Rect::Around({}, area));
+        object.Add<Collider>(area);
         bar.list_Buttons.emplace_back(button);
     }
     return bar;

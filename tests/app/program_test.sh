@@ -4,7 +4,7 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null # so no sound card is found
 
 fail() { echo "FAILED: $*"; cat "$work/log"; exit 1; }
 
@@ -54,5 +54,6 @@ for language in en ru; do
     kill -TERM $game || fail "zimblora-$language ended by itself"
     wait $game || fail "zimblora-$language ended badly"
     grep -qE '^(error|warning):|Load Error' "$work/log" && fail "zimblora-$language lacks something"
+    grep -q '^ALSA' "$work/log" && fail "zimblora-$language let ALSA complain"
     [[ -f $XDG_DATA_HOME/zimblora/preferences-$language.json ]] || fail "zimblora-$language kept no preferences"
 done

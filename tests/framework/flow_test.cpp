@@ -43,7 +43,8 @@ TEST(LoadingInBothLanguages, DecodesTheImagesOfItsTargetAndNoOthers) {
         ASSERT_TRUE(Leaves(game));
         EXPECT_EQ(engine().scenes.ActiveName(), row.scene);
         std::vector<std::string> images;
-        for (const auto& entry : SpriteTexturesController::Cache()) images.push_back(entry.texture->name);
+        for (const auto& entry : SpriteTexturesController::TexturesContainer())
+            images.push_back(entry.texture->name);
         EXPECT_EQ(images, (std::vector<std::string>{row.background, row.atlas,
                                                     ConfigMain::IsRussian() ? row.russian : row.english}));
     }

@@ -25,7 +25,7 @@ TEST(Images, SpritesShowOnlyOnceSwappedAndThenShareOneMaterial) {
     Images::ChangeAllTexturesInScene();
     EXPECT_EQ(engine().Draw().size(), 1u);
     EXPECT_EQ(first.material, second.material);
-    EXPECT_EQ(Images::Cache().size(), 1u);
+    EXPECT_EQ(Images::TexturesContainer().size(), 1u);
 }
 
 TEST(Images, ALargeScreenPrefersTheFineVariantAndFallsBackOnThePlainOne) {
@@ -49,8 +49,8 @@ TEST(Images, EmptyingTheCacheSparesTheExceptions) {
     Images::LoadTexture("Images/Bg/Bg_Autumn");
     Images::ExceptionUnloadingTextures = {"Bog"};
     Images::removeAllTextures();
-    ASSERT_EQ(Images::Cache().size(), 1u);
-    EXPECT_EQ(Images::Cache()[0].name, "Images/Bg/Bg_Bog");
+    ASSERT_EQ(Images::TexturesContainer().size(), 1u);
+    EXPECT_EQ(Images::TexturesContainer()[0].name, "Images/Bg/Bg_Bog");
 }
 
 TEST(Images, ComingBackFromAPauseGivesSpritesAndCharactersFreshTextures) {

@@ -29,12 +29,12 @@ TEST(PicturePlaneInBothLanguages, FallsBackOnEnglishKeepsWhatItHasAndGivesItBack
     for (const char* name : {"Sign", "Sign", "Missing"}) {
         plane.pngName = name;
         plane.UpdateImage();
-        ASSERT_EQ(SpriteTexturesController::Cache().size(), 1u);
+        ASSERT_EQ(SpriteTexturesController::TexturesContainer().size(), 1u);
         EXPECT_EQ(plane.UsesTexture()->name, "Sign-en");
     }
     plane.object().Destroy();
     game.Step();
-    EXPECT_TRUE(SpriteTexturesController::Cache().empty());
+    EXPECT_TRUE(SpriteTexturesController::TexturesContainer().empty());
 }
 
 }  // namespace

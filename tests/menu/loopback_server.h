@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +16,11 @@ namespace zimblora {
 // Gives every request the same raw reply, and keeps the connection open until the client closes it.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::string reply) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    // Carries one connection, for a server that does not speak plain HTTP.
+    using Conversation = std::function<void(int client)>;
+
+    explicit LoopbackServer(std::string reply, Conversation converse = {})
+        : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
         setenv("no_proxy", "127.0.0.1", 1);
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -23,9 +28,9 @@ public:
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         listen(listener_, 4);
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-        thread_ = std::thread([this, reply = std::move(reply)] {
+        thread_ = std::thread([this, reply = std::move(reply), converse] {
             for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
-                Serve(client, reply);
+                converse ? converse(client) : Serve(client, reply);
         });
     }
     ~LoopbackServer() {

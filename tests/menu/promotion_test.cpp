@@ -1,6 +1,10 @@
+#include <openssl/ssl.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "framework/config/config_main.h"
+#include "framework/util/text.h"
 #include "menu/loopback_server.h"
 #include "menu/menu_game.h"
 #include "menu/promotion/ads_controller.h"
@@ -40,6 +44,32 @@ std::string Json(const std::string& data, const std::string& link = kLink) {
 
 std::string Http(const std::string& body, const std::string& status = "200 OK") {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Offers a certificate that is right in every way, except that nobody has vouched for it.
+void OfferSelfSignedCertificate(int client) {
+    std::signal(SIGPIPE, SIG_IGN);
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_sign(certificate, key, EVP_sha256());
+
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    SSL* connection = SSL_new(context);
+    SSL_use_certificate(connection, certificate);
+    SSL_use_PrivateKey(connection, key);
+    SSL_set_fd(connection, client);
+    EXPECT_NE(SSL_accept(connection), 1) << "the game trusted it";
+    SSL_free(connection);
+    SSL_CTX_free(context);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
 }
 
 // The network runs on the real clock.
@@ -124,6 +154,24 @@ TEST_F(Promotion, ABadReplyShowsNoBanner) {
     game.Arrive();
     ASSERT_TRUE(StepUntil(game, [&] { return !game.notes.empty(); }));
     EXPECT_TRUE(game.notes.back().starts_with("Promo - "));
+}
+
+TEST_F(Promotion, AServerThatCannotProveItselfIsRefused) {
+    LoopbackServer server("", OfferSelfSignedCertificate);
+    engine().settings.promotionUrl = Replaced(server.url, "http:", "https:");
+    game.notes.clear();
+    game.Arrive();
+    ASSERT_TRUE(StepUntil(game, [&] { return !game.notes.empty(); }));
+    EXPECT_NE(game.notes.back().find("certificate"), std::string::npos) << game.notes.back();
+}
+
+TEST_F(Promotion, AThinBannerIsDrawn) {
+    LoopbackServer server(Http(Json(Base64Png(320, 32))));
+    const AdsObject* banner = Fetch(server);
+    ASSERT_TRUE(banner);
+    DrawList drawn;
+    banner->object().Get<Renderer>()->Draw(drawn);
+    EXPECT_EQ(drawn.size(), 1u);
 }
 
 TEST_F(Promotion, AReplyThatNeverEndsHoldsNothingUp) {

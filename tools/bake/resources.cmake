@@ -3,13 +3,21 @@
 set(resources ${PROJECT_BINARY_DIR}/resources)
 set(resource_files)
 
+# Sets `source_list` to a file that names a job's sources, so that deleting one runs the job again too.
+function(list_sources output)
+  set(source_list ${CMAKE_CURRENT_BINARY_DIR}/sources/${output}.txt)
+  file(GENERATE OUTPUT ${source_list} CONTENT "${ARGN}")
+  set(source_list ${source_list} PARENT_SCOPE)
+endfunction()
+
 # bake_resource(<the last file that it writes> ARGUMENTS <for bake>... DEPENDS <source>...)
 function(bake_resource output)
   cmake_parse_arguments(PARSE_ARGV 1 job "" "" "ARGUMENTS;DEPENDS")
+  list_sources(${output} ${job_DEPENDS})
   add_custom_command(
     OUTPUT ${resources}/${output}
     COMMAND bake ${job_ARGUMENTS} ${resources}
-    DEPENDS bake ${art}/kit.svg ${job_DEPENDS}
+    DEPENDS bake ${art}/kit.svg ${job_DEPENDS} ${source_list}
     COMMENT "Baking ${output}"
     VERBATIM)
   set(resource_files ${resource_files} ${resources}/${output} PARENT_SCOPE)
@@ -31,11 +39,12 @@ function(copy_resource_folder source output)
   if(names)
     list(TRANSFORM names PREPEND ${source}/ OUTPUT_VARIABLE originals)
     list(TRANSFORM names PREPEND ${resources}/${output}/ OUTPUT_VARIABLE copies)
+    list_sources(${output} ${names})
     add_custom_command(
       OUTPUT ${copies}
       COMMAND ${CMAKE_COMMAND} -E rm -rf ${resources}/${output}
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${resources}/${output}
-      DEPENDS ${originals}
+      DEPENDS ${originals} ${source_list}
       COMMENT "Copying ${output}"
       VERBATIM)
     set(resource_files ${resource_files} ${copies} PARENT_SCOPE)

@@ -112,32 +112,33 @@ float AudioController::GetTimeToPlay(const PlaySoundClass& sound) const {
 }
 
 void AudioController::Start(PlaySoundClass& sound) {
-    if (!std::exchange(sound.isStarted, true)) StartRoutine(PlaySoundWithDelay(sound));
+    if (std::exchange(sound.isStarted, true)) return;
+    StartRoutine(PlaySoundWithDelay(sound.delay, sound, {this, &AudioController::OnPlayComplete}));
 }
 
-Routine AudioController::PlaySoundWithDelay(Ref<PlaySoundClass> sound) {
-    const double end = engine().clock.realTime + sound->delay;
+Routine AudioController::PlaySoundWithDelay(float delay, Ref<PlaySoundClass> sound, AudioCallback callback) {
+    const double end = engine().clock.realTime + delay;
     do co_await NextFrame{};
     while (engine().clock.realTime < end);
 
     if (!sound) co_return;
     if (sound->id.selfAudioType == AUDIO_TYPE::voice)
         FadeAudioByType(VOICE_TYPE::ALL, {.fadeStatus = FADE_STATUS::CURRENT});
-    PlaySoundWithCallback(*sound);
+    PlaySoundWithCallback(*sound, callback);
 }
 
-void AudioController::PlaySoundWithCallback(PlaySoundClass& sound) {
+void AudioController::PlaySoundWithCallback(PlaySoundClass& sound, const AudioCallback& callback) {
     sound.audioSource->Play();
     if (sound.isLoop) return;
     sound.timePlayBegin = engine().clock.fixedTime;
-    StartRoutine(DelayedCallback(sound.audioSource, sound.Length()));
+    StartRoutine(DelayedCallback(sound.audioSource, sound.Length(), callback));
 }
 
-Routine AudioController::DelayedCallback(Ref<AudioSource> source, float time) {
+Routine AudioController::DelayedCallback(Ref<AudioSource> source, float time, AudioCallback callback) {
     const double end = engine().clock.realTime + time;
     do co_await NextFrame{};
     while (source && engine().clock.realTime < end);
-    if (source) OnPlayComplete(*source);
+    if (source) callback(*source);
 }
 
 void AudioController::OnPlayComplete(const AudioSource& source) {

@@ -24,6 +24,7 @@ class AudioController final : public Behaviour {
 public:
     using Id = PlaySoundClass::Id;
     using AUDIO_TYPE = PlaySoundClass::AUDIO_TYPE;
+    using AudioCallback = Event<const AudioSource&>;  // a clip has ended
     enum class FADE_TYPE { fadeIn, fadeOut };
     enum class FADE_STATUS {
         ALL,      // also drops the queued clips
@@ -31,7 +32,7 @@ public:
     };
     struct FadeOptions {
         FADE_TYPE fadeType = FADE_TYPE::fadeOut;
-        float time = kFadeTime;
+        float time = -1;  // -1 means kFadeTime
         float delay = 0;
         FADE_STATUS fadeStatus = FADE_STATUS::ALL;
     };
@@ -85,9 +86,9 @@ private:
     float Play(const std::string& resourceStr, Id id, const PlayOptions& options);
     float GetTimeToPlay(const PlaySoundClass& sound) const;
     void Start(PlaySoundClass& sound);
-    Routine PlaySoundWithDelay(Ref<PlaySoundClass> sound);
-    void PlaySoundWithCallback(PlaySoundClass& sound);
-    Routine DelayedCallback(Ref<AudioSource> source, float time);
+    Routine PlaySoundWithDelay(float delay, Ref<PlaySoundClass> sound, AudioCallback callback);
+    void PlaySoundWithCallback(PlaySoundClass& sound, const AudioCallback& callback);
+    Routine DelayedCallback(Ref<AudioSource> source, float time, AudioCallback callback);
     void OnPlayComplete(const AudioSource& source);
     void PlayWaiting();
     void PlayNext(AUDIO_TYPE audioType);

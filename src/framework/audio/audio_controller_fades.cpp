@@ -25,7 +25,7 @@ void AudioController::FadeAudioByType(Id id, const FadeOptions& options) {
     for (PlaySoundClass* entry : fading) {
         entry->startFadeOut = true;
         tween::VolumeTo(*entry->audioSource, {.to = isOut ? 0 : entry->volume,
-                                              .time = options.time,
+                                              .time = options.time == -1 ? kFadeTime : options.time,
                                               .delay = options.delay,
                                               .unscaled = options.delay == 0,
                                               .name = entry->audioPath,

@@ -17,6 +17,8 @@ constexpr const char* kSfxKey = "isPlaySfx";
 void ConfigMain::OnInit() {
     if (std::exchange(isInit, true)) return;
     currentLanguage = GameLangEnumToString(DEFAULT_LANGUAGE);
+    ANALYTICS_KEY = engine().settings.analyticsKey;
+    ANALYTICS_KEY_EN = engine().settings.analyticsKeyEn;
     engine().analytics.Start(GetAnalyticsID());
     InitLevelList();
     Localization::setLanguageCode(currentLanguage);
@@ -35,7 +37,8 @@ void ConfigMain::SetCurrentLanguage(const std::string& code) {
 }
 
 GAMES_LANGUAGES ConfigMain::CurrentEnumLanguage() {
-    return CurrentLanguage() == "ru" ? GAMES_LANGUAGES::ru : GAMES_LANGUAGES::en;
+    currentEnumLanguage = CurrentLanguage() == "ru" ? GAMES_LANGUAGES::ru : GAMES_LANGUAGES::en;
+    return currentEnumLanguage;
 }
 
 std::string ConfigMain::GameLangEnumToString(GAMES_LANGUAGES language) {
@@ -99,9 +102,7 @@ std::string ConfigMain::GetNextGameSceneName(std::string_view sceneName) {
 
 std::string ConfigMain::GetCurrentAppID() { return std::string(IsRussian() ? APP_ID : APP_ID_EN); }
 
-std::string ConfigMain::GetAnalyticsID() {
-    return IsRussian() ? engine().settings.analyticsKey : engine().settings.analyticsKeyEn;
-}
+std::string ConfigMain::GetAnalyticsID() { return IsRussian() ? ANALYTICS_KEY : ANALYTICS_KEY_EN; }
 
 std::string ConfigMain::BoundleID() {
     if (engine().device.GetPlatform() != Device::Platform::android) return "test";

@@ -54,9 +54,12 @@ public:
     static void SaveSettings();
 
 private:
+    static inline std::string ANALYTICS_KEY;  // both from the settings
+    static inline std::string ANALYTICS_KEY_EN;
     static inline std::string boundleID;
     static inline bool isInit = false;
     static inline std::string currentLanguage;
+    static inline GAMES_LANGUAGES currentEnumLanguage = GAMES_LANGUAGES::none;
     static inline std::vector<GameSceneController> list_GameScene;
     static inline bool isPlayMusic = true;
     static inline bool isPlayVoice = true;

@@ -19,6 +19,11 @@ void PopUp_Buttons::OnBegin() {
     SetPosition();
 }
 
+const Renderer& PopUp_Buttons::ButtonMesh() const {
+    if (!buttonMesh) buttonMesh = object().Get<Renderer>();
+    return *buttonMesh;
+}
+
 void PopUp_Buttons::SetPosition() {
     const Vec2 half = HalfSize();
     if (buttonType == POPUP_BUTTONS_TYPE::menu) {

@@ -11,7 +11,7 @@ public:
 
     POPUP_BUTTONS_TYPE buttonType = POPUP_BUTTONS_TYPE::none;
 
-    const Renderer& ButtonMesh() const { return *object().Get<Renderer>(); }
+    const Renderer& ButtonMesh() const;
     void Show(float delay);
     void Hide();
     void SetPosition();
@@ -24,6 +24,8 @@ private:
     void OnButtonShow();
     void OnButtonHide();
     Vec2 HalfSize() const { return ButtonMesh().Bounds().size / 2.f; }
+
+    mutable Ref<Renderer> buttonMesh;
 };
 
 }  // namespace zimblora

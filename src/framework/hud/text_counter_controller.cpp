@@ -47,7 +47,9 @@ void TextCounterController::SetTextColor() {
 }
 
 void TextCounterController::HideAllExtraObject() {
-    for (SceneObject* child : object().Children()) child->SetActive(false);
+    for (SceneObject* node : object().Tree(SceneObject::Include::inactive)) {
+        if (node != &object()) node->SetActive(false);
+    }
 }
 
 }  // namespace zimblora

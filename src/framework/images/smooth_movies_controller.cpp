@@ -8,8 +8,7 @@ constexpr int kDeepestBone = 32;
 
 }  // namespace
 
-float SmoothMoviesController::PlayAnimation(BoneAnimation& animation, std::string_view clip,
-                                            std::optional<float> speed) {
+float SmoothMoviesController::PlayAnimation(BoneAnimation& animation, std::string_view clip, float speed) {
     animation.Play(clip);
     SetAnimationSpeed(animation, clip, speed);
     return GetAnimationTime(animation, clip);
@@ -31,9 +30,8 @@ int SmoothMoviesController::GetAnimationFrame(const BoneAnimation& animation, st
                : -1;
 }
 
-void SmoothMoviesController::SetAnimationSpeed(BoneAnimation& animation, std::string_view clip,
-                                               std::optional<float> speed) {
-    if (speed) animation.SetSpeed(clip, *speed);
+void SmoothMoviesController::SetAnimationSpeed(BoneAnimation& animation, std::string_view clip, float speed) {
+    if (speed != kKeepSpeed) animation.SetSpeed(clip, speed);
 }
 
 bool SmoothMoviesController::SetBoneVisible(BoneAnimation& animation, std::string_view boneName,
@@ -52,6 +50,18 @@ std::optional<std::string> SmoothMoviesController::GetBoneTexture(const BoneAnim
     const int bone = animation.BoneIndex(boneName);
     if (bone < 0 || animation.GetRig().bones[bone].image.empty()) return std::nullopt;
     return animation.GetRig().bones[bone].image;
+}
+
+void SmoothMoviesController::ChangeImages(BoneAnimation& animation, std::string_view bone,
+                                          std::string_view guidFrom, std::string_view guidTo,
+                                          bool /*useGuid*/) {
+    if (const Atlas* atlas = GetBoneAtlas(animation, bone))
+        ChangeImages(animation, bone, *atlas, guidFrom, guidTo);
+}
+
+void SmoothMoviesController::ChangeImages(BoneAnimation& animation, std::string_view bone, const Atlas& atlas,
+                                          std::string_view guidFrom, std::string_view guidTo) {
+    if (atlas.FindImage(guidFrom) && atlas.FindImage(guidTo)) animation.ReplaceImage(bone, guidFrom, guidTo);
 }
 
 void SmoothMoviesController::UpdateBoneDepth(BoneAnimation& animation, const std::string& boneName, int depth,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/engine.h"
 
 namespace zimblora {
@@ -7,9 +9,10 @@ namespace zimblora {
 // Helpers over bone animations. A clip's time is in seconds at speed 1, and -1 when there is no such clip.
 class SmoothMoviesController {
 public:
-    // Without a speed, the clip keeps its own.
-    static float PlayAnimation(BoneAnimation& animation, std::string_view clip,
-                               std::optional<float> speed = {});
+    // Given as a speed, it leaves the clip its own.
+    static constexpr float kKeepSpeed = std::numeric_limits<float>::lowest();
+
+    static float PlayAnimation(BoneAnimation& animation, std::string_view clip, float speed = kKeepSpeed);
     static float PlayAnimation(BoneAnimation& animation, float speedKoef, std::string_view clip);
     static float GetAnimationTime(const BoneAnimation& animation, std::string_view clip);
     static int GetAnimationFrame(const BoneAnimation& animation, std::string_view clip);
@@ -19,8 +22,7 @@ public:
     static float GetAnimationSpeed(BoneAnimation& animation, std::string_view clip) {
         return animation.Speed(clip);
     }
-    static void SetAnimationSpeed(BoneAnimation& animation, std::string_view clip,
-                                  std::optional<float> speed);
+    static void SetAnimationSpeed(BoneAnimation& animation, std::string_view clip, float speed);
 
     static int GetBoneSourceID(const BoneAnimation& animation, std::string_view boneName) {
         return animation.BoneIndex(boneName);
@@ -37,6 +39,11 @@ public:
                              std::string_view to) {
         animation.ReplaceImage(bone, from, to);
     }
+    // By identifier: a picture's full name in its atlas, "<rig>/<bone>/<image>" for a bone's own.
+    static void ChangeImages(BoneAnimation& animation, std::string_view bone, std::string_view guidFrom,
+                             std::string_view guidTo, bool useGuid);
+    static void ChangeImages(BoneAnimation& animation, std::string_view bone, const Atlas& atlas,
+                             std::string_view guidFrom, std::string_view guidTo);
     // In the given clips, or in all when none is given.
     static void UpdateBoneDepth(BoneAnimation& animation, const std::string& boneName, int depth,
                                 std::vector<std::string> clips = {});

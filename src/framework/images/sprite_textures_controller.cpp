@@ -63,7 +63,7 @@ void SpriteTexturesController::LoadAllTexturesInScene() {
 }
 
 TexturePtr SpriteTexturesController::GetLoadedTexture(const std::string& path) {
-    const auto entry = std::ranges::find(texturesContainer, path, &TexturesContainer::name);
+    const auto entry = std::ranges::find(texturesContainer, path, &Entry::name);
     return entry == texturesContainer.end() ? nullptr : entry->texture;
 }
 
@@ -125,23 +125,22 @@ std::vector<SceneObject*> SpriteTexturesController::FindObjectsInScene(bool incl
 }
 
 std::shared_ptr<Material> SpriteTexturesController::GetMaterialByTexture(const TexturePtr& texture) {
-    const auto entry = std::ranges::find(texturesContainer, texture, &TexturesContainer::texture);
+    const auto entry = std::ranges::find(texturesContainer, texture, &Entry::texture);
     return entry == texturesContainer.end() ? nullptr : entry->material;
 }
 
 void SpriteTexturesController::SetMaterialByTexture(const TexturePtr& texture,
                                                     std::shared_ptr<Material> material) {
-    const auto entry = std::ranges::find(texturesContainer, texture, &TexturesContainer::texture);
+    const auto entry = std::ranges::find(texturesContainer, texture, &Entry::texture);
     if (entry != texturesContainer.end()) entry->material = std::move(material);
 }
 
 void SpriteTexturesController::removeTexture(const TexturePtr& texture) {
-    std::erase_if(texturesContainer,
-                  [&](const TexturesContainer& entry) { return entry.texture == texture; });
+    std::erase_if(texturesContainer, [&](const Entry& entry) { return entry.texture == texture; });
 }
 
 void SpriteTexturesController::removeAllTextures() {
-    std::erase_if(texturesContainer, [](const TexturesContainer& entry) {
+    std::erase_if(texturesContainer, [](const Entry& entry) {
         return std::ranges::none_of(ExceptionUnloadingTextures, [&](const std::string& text) {
             return entry.name.find(text) != std::string::npos;
         });
@@ -149,9 +148,9 @@ void SpriteTexturesController::removeAllTextures() {
 }
 
 void SpriteTexturesController::updateAllTextures() {
-    const std::vector<TexturesContainer> former = texturesContainer;
+    const std::vector<Entry> former = texturesContainer;
     removeAllTextures();
-    for (const TexturesContainer& entry : former) LoadTexture(entry.name);
+    for (const Entry& entry : former) LoadTexture(entry.name);
 }
 
 void SpriteTexturesController::UpdateLoadedTextureInScene() {
@@ -171,7 +170,7 @@ void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool _isPause) {
 void SpriteTexturesController::GetLoadTextureCount() {
     log::Info(std::to_string(texturesContainer.size()));
     int total = 0;
-    for (const TexturesContainer& entry : texturesContainer) {
+    for (const Entry& entry : texturesContainer) {
         const int megabytes = entry.texture->width * entry.texture->height * 4 / (1024 * 1024);
         log::Info(entry.name + " = " + std::to_string(megabytes) + "Mb");
         total += megabytes;

@@ -15,6 +15,7 @@ struct TexturesContainer {
 class SpriteTexturesController final : public Behaviour {
 public:
     using TexturePtr = std::shared_ptr<Texture>;
+    using Entry = zimblora::TexturesContainer;
     static constexpr const char* kAtlasFolder = "Images/Atlas";
 
     // An image whose path holds one of these outlives its scene.
@@ -29,9 +30,10 @@ public:
     static void LoadAllTexturesInScene();
     static TexturePtr GetLoadedTexture(const std::string& path);
     static std::string GetTextureNameFromPath(const std::string& texturePath);
-    static const std::vector<TexturesContainer>& Cache() { return texturesContainer; }
+    static const std::vector<Entry>& TexturesContainer() { return texturesContainer; }
 
     static void ChangeTextures(const SceneObject& object);
+    void ChangeTextures() { ChangeTextures(object()); }
     static void ChangeTexturesAllChild(SceneObject& parent);
     static void ChangeAllTexturesInScene();
     static bool ChangeMaterials(BoneAnimation& animation);
@@ -53,10 +55,10 @@ public:
     // Logs what the cache holds, in megabytes.
     static void GetLoadTextureCount();
 
-    void OnBegin() override { ChangeTextures(object()); }
+    void OnBegin() override { ChangeTextures(); }
 
 private:
-    static inline std::vector<TexturesContainer> texturesContainer;
+    static inline std::vector<Entry> texturesContainer;
     static inline bool isPause = false;
 };
 

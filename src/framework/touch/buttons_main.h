@@ -19,6 +19,7 @@ public:
     float scaleDown = 0.95f;
     float time = 1;  // seconds from one end to the other
 
+    bool IsAnimation() const { return isAnimation; }
     void SetIsAnimation(bool isOn);
 
     void OnBegin() override;

@@ -27,8 +27,10 @@ void objectSizeGetter::Calculate() {
         for (const auto& sprite : spritesArray) {
             if (sprite) objectRect = objectRect.Joined(sprite->Bounds());
         }
-        offset = objectRect.center() - Vec2(object().Position());
     }
+    size = objectRect.size;
+    center = objectRect.center();
+    if (!selfAnim && !spritesArray.empty()) offset = center - Vec2(object().Position());
 }
 
 Rect TouchBounds(const SceneObject& object, touchType kind) {

@@ -30,6 +30,8 @@ public:
 private:
     void Calculate();
 
+    Vec2 size{};
+    Vec2 center{};
     Rect objectRect;
     Vec2 offset{};
     bool isInit = false;

@@ -20,6 +20,7 @@ public:
     Vec2 TouchPosition() const { return touchPosition; }
     Vec2 UnTouchPosition() const { return unTouchPosition; }
 
+    static bool MeshContains(const Rect& bounds, Vec2 point) { return zimblora::MeshContains(bounds, point); }
     // Unturned and unscaled.
     static Rect CalculateBoxColliderRect(const Collider* collider);
 

@@ -7,6 +7,28 @@ constexpr float kDragDepthStep = 0.01f;
 
 }  // namespace
 
+WatchTouchableObjects::WatchTouchableObjects(SceneObject& object, touchType kind, Ref<Behaviour> component,
+                                             bool isMove)
+    : selfObj(object), selfComponent(std::move(component)), isMoving(isMove), selfTouchType(kind) {
+    switch (kind) {
+        case touchType::touchTestBy_collider: selfBoxCollider = object.Get<Collider>(); break;
+        case touchType::touchTestBy_mesh: selfMeshRenderer = object.Get<Renderer>(); break;
+        case touchType::touchTestBy_skinnedmesh: selfSkinnedMeshRenderer = object.Get<BoneAnimation>(); break;
+        case touchType::touchTestBy_objectSizeGetter:
+            selfObjectSizeGetter = object.Get<objectSizeGetter>();
+            break;
+        case touchType::touchTestBy_none: break;
+    }
+}
+
+Rect WatchTouchableObjects::Bounds() const {
+    if (!selfObj || !selfObj->IsActive()) return {};
+    if (selfBoxCollider) return selfBoxCollider->Bounds();
+    if (selfMeshRenderer) return selfMeshRenderer->Bounds();
+    if (selfSkinnedMeshRenderer) return selfSkinnedMeshRenderer->Bounds();
+    return selfObjectSizeGetter ? selfObjectSizeGetter->ObjectRect() : Rect{};
+}
+
 void TouchableObjectController::AddWatchObject(SceneObject& watched, const WatchOptions& options) {
     AddWatchObject({watched, options.kind.value_or(useTouchBy), options.component, options.isMoving});
 }
@@ -78,7 +100,8 @@ bool TouchableObjectController::isTouched(const Touch& touch) {
 }
 
 bool TouchableObjectController::isTouched(Vec2 point, const WatchTouchableObjects& record) {
-    if (record.selfTouchType != touchType::touchTestBy_collider) return MeshContains(record.Bounds(), point);
+    if (record.SelfTouchType() != touchType::touchTestBy_collider)
+        return MeshContains(record.Bounds(), point);
     const Collider* hit = engine().contacts.Raycast(point);
     return hit && record.selfObj.Is(hit->object());
 }

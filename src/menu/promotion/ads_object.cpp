@@ -22,8 +22,6 @@ bool IsRemoteUrl(std::string_view link) {
 
 AdsStruct::AdsStruct(std::string_view imageFile, std::string link)
     : AdsStruct(engine().graphics.Decode(imageFile), std::move(link)) {
-    // So small an image is not drawn, and an unseen banner must not take touches.
-    if (appTexture && appTexture->IsPlaceholder()) appTexture.reset();
     if (appTexture) appTexture->name = "Ads";
 }
 

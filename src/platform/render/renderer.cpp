@@ -42,13 +42,14 @@ Rect Plane::LocalBounds() const {
     return Rect::Around({}, {kPlaneSide, kPlaneSide * std::abs(object().Scale().z)});
 }
 
+// A plane is given its image and never a placeholder, so it shows one of any size.
 void Plane::Draw(DrawList& list) const {
     const Affine toWorld = object().ToWorld() * Affine::Of({}, 0, {-1, 1});
     const Color tint(glm::min(Vec3(material->tintColor) * 2.f, Vec3(1)), material->tintColor.a);
     if (material->shader == Shader::transparentFade) {
         list.push_back(
             Quad::Of(nullptr, toWorld, LocalBounds(), kWholeTexture, {0, 0, 0, material->opacity}));
-    } else if (const Texture* texture = RealTexture(); texture && tint.a > 0) {
+    } else if (const Texture* texture = material->mainTexture.get(); texture && tint.a > 0) {
         list.push_back(Quad::Of(texture, toWorld, LocalBounds(), kWholeTexture, tint));
     }
 }

@@ -45,10 +45,11 @@ Device::Platform SdlDevice::GetPlatform() const {
 
 std::string SdlDevice::SystemLanguage() const {
     const auto preferred = Owned(SDL_GetPreferredLocales());
+    if (!preferred || !preferred->language) return "Unknown";
     for (const auto& [code, name] : kLanguages) {
-        if (preferred && preferred->language && code == preferred->language) return name;
+        if (code == preferred->language) return name;
     }
-    return "Unknown";
+    return preferred->language;
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {

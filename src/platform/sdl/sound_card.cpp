@@ -13,6 +13,15 @@ void Feed(void* mixer, Uint8* block, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(block), bytes / sizeof(float)});
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no card, ALSA prints a dozen lines of its own. It stays loaded, or it would forget the handler.
+void HushAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 SoundCard::SoundCard(Mixer& mixer) : opening_([this, &mixer] { Open(mixer); }) {}
@@ -30,6 +39,7 @@ void SoundCard::Open(Mixer& mixer) {
                                .samples = kBlockFrames,
                                .callback = Feed,
                                .userdata = &mixer};
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         device_ = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
     SDL_TLSCleanup();  // this thread is not SDL's own

@@ -6,6 +6,7 @@ namespace zimblora {
 namespace {
 
 constexpr long kMostRedirects = 5;
+constexpr int kLongestWait = 1000;  // milliseconds; data, a timer or a wake-up ends it sooner
 
 }  // namespace
 
@@ -24,16 +25,26 @@ HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeL
                          set(CURLOPT_WRITEFUNCTION, &Receive) && set(CURLOPT_WRITEDATA, this) &&
                          curl_multi_add_handle(poller_, transfer_) == CURLM_OK;
     if (!isReady) Finish("The request cannot be made");
+    thread_ = std::thread(&HttpRequest::Transfer, this);
 }
 
 HttpRequest::~HttpRequest() {
+    isAbandoned_ = true;
+    curl_multi_wakeup(poller_);
+    thread_.join();
     curl_multi_remove_handle(poller_, transfer_);
     curl_easy_cleanup(transfer_);
     curl_multi_cleanup(poller_);
 }
 
-bool HttpRequest::Poll() {
-    if (isDone_) return true;
+void HttpRequest::Transfer() {
+    while (!isDone_ && !isAbandoned_) {
+        curl_multi_poll(poller_, nullptr, 0, kLongestWait, nullptr);
+        Advance();
+    }
+}
+
+void HttpRequest::Advance() {
     int count = 0;
     if (const CURLMcode code = curl_multi_perform(poller_, &count); code != CURLM_OK) {
         Finish(curl_multi_strerror(code));
@@ -43,7 +54,6 @@ bool HttpRequest::Poll() {
                : result == CURLE_WRITE_ERROR ? "The reply is too long"
                                              : curl_easy_strerror(result));
     }
-    return isDone_;
 }
 
 std::size_t HttpRequest::Receive(char* bytes, std::size_t, std::size_t count, void* request) {
@@ -54,8 +64,8 @@ std::size_t HttpRequest::Receive(char* bytes, std::size_t, std::size_t count, vo
 }
 
 void HttpRequest::Finish(const std::string& error) {
-    isDone_ = true;
     error_ = error;
+    isDone_ = true;
 }
 
 }  // namespace zimblora
