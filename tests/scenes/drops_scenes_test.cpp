@@ -1,5 +1,6 @@
 #include "framework/util/useful_features.h"
 #include "mechanics/animals/animals_eat.h"
+#include "playtest/finger.h"
 #include "scenes/drops/level104_queen_bee/level104.h"
 #include "scenes/drops/level4_inchworm/level4.h"
 #include "scenes/drops/level9_zebra/level9.h"
@@ -103,6 +104,59 @@ TEST(QueenBeeScene, CombsAreEatenAndJarsGoIntoTheHiveInBothLanguages) {
                           [](auto& hive) { return hive.pointDoor->X() + 60 > View().right(); })},
             .screen = screen,
         });
+    }
+}
+
+bool IsWatched(const Level104_HoneyItem& honey) {
+    return std::ranges::any_of(DragService().List_objects(),
+                               [&](auto& record) { return record->selfObj.Is(honey.selfSprite->object()); });
+}
+
+// Two pieces of honey lie on top of each other, under the bee: a press takes the first of them only.
+TEST(QueenBeeScene, APressOnTheBeeAndTwoPiecesOfHoneyTapsTheFirstPieceOnly) {
+    for (const bool isJar : {false, true}) {
+        SCOPED_TRACE(isJar ? "a jar" : "a comb");
+        Session session({});
+        OpenAt("Letter_104");
+        const Sight landing = Heard("Effects/water");
+        while (!landing.holds(session) && session.Now() < 40) session.Step();
+        Level104_HoneyDrop& drop = *engine().world.FindActive<Level104_HoneyDrop>().front();
+        std::vector<Ref<Level104_HoneyItem>> pieces;
+        for (int each = 0; each < 2; ++each) {
+            Level104_HoneyItem& honey = drop.prefab_Level104_HoneyItem.Instantiate();
+            honey.script_AnimalGeneral = MainAnimal();
+            honey.object().SetPosition(drop.object().Position());
+            pieces.emplace_back(honey);
+        }
+        for (const double end = session.Now() + 3;
+             !std::ranges::all_of(pieces, [](auto& honey) { return IsWatched(*honey); });) {
+            ASSERT_LT(session.Now(), end) << "the honey never lies still";
+            session.Step();
+        }
+        const Vec2 spot = View().center();
+        for (auto& honey : pieces) {
+            honey->object().SetXY(spot);
+            honey->isHoneyButtle = isJar;
+        }
+        MainAnimal().object().SetXY(spot);
+        const auto first = std::ranges::find_if(DragService().List_objects(), [&](auto& record) {
+            return record->selfObj.Is(pieces[0]->selfSprite->object()) ||
+                   record->selfObj.Is(pieces[1]->selfSprite->object());
+        });
+        const int tapped = (*first)->selfObj.Is(pieces[0]->selfSprite->object()) ? 0 : 1;
+
+        Finger finger(session, 0);
+        finger.Press(spot);
+        session.Wait(0.2f);
+        EXPECT_FALSE(IsWatched(*pieces[tapped]));
+        EXPECT_TRUE(IsWatched(*pieces[1 - tapped])) << "both were taken";
+        EXPECT_EQ(pieces[tapped]->object().Get<AnimalsEat>() != nullptr, !isJar);
+        EXPECT_EQ(pieces[1 - tapped]->object().Get<AnimalsEat>(), nullptr);
+        finger.Lift();
+        session.Wait(3);
+        if (isJar) {
+            EXPECT_FALSE(pieces[tapped]) << "the jar did not go into the hive";
+        }
     }
 }
 
