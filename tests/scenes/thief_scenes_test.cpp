@@ -1,5 +1,6 @@
 #include "framework/config/config_main.h"
 #include "framework/util/useful_features.h"
+#include "mechanics/animals/animals_eat.h"
 #include "mechanics/patterns/letter_cover.h"
 #include "playtest/finger.h"
 #include "scenes/thief/level11_rabbit/level11.h"
@@ -155,6 +156,22 @@ TEST(MonkeyScene, TheGiraffesMouthMeetsTheFoodAtEveryPointInBothLanguages) {
             ASSERT_TRUE(game.Within(7, [] { return Landed() || Level().IsLevelComplete(); }));
         }
     }
+}
+
+TEST(MonkeyScene, ABootThatTheMonkeyReachesIsThrownOutOfSightUneatenInBothLanguages) {
+    ExpectInPlay({
+        .scene = "Letter_16O",
+        .seen = {Any<Level16_Food>(
+                     "a boot falls out of sight",
+                     [](auto& food) { return !food.isEating && food.object().Y() < View().bottom(); }),
+                 Heard("not_eat_trash")},
+        .never = {Any<Level16_Food>("a boot is fed to the monkey",
+                                    [](auto& food) {
+                                        const auto& giraffe = food.script_LittleAnimal;
+                                        return !food.isEating && food.object().template Get<AnimalsEat>() &&
+                                               !(giraffe && giraffe->Item());
+                                    })},
+    });
 }
 
 TEST(MonkeyScene, EachFallOfBadFoodReportsOnceAndBringsTheNextEvenWithTheGiraffeGone) {
