@@ -111,6 +111,11 @@ TEST(RabbitScene, SeedsGrowIntoVegetablesAndAStolenOneFallsAgainAsASeedInBothLan
                  Heard("late_he")},
         .never = {Any<Level11_Seed>("a seed can be eaten",
                                     [&](auto& food) { return isSeed(food) && food.IsTouchable(); }),
+                  Any<Level11_Seed>("the worm sets off before the seed has grown",
+                                    [&](auto& food) {
+                                        const auto& worm = food.script_LittleAnimal;
+                                        return isSeed(food) && worm && !worm->Item();
+                                    }),
                   Any<Level11_Seed>(
                       "a vegetable falls",
                       [&](auto& food) { return !isSeed(food) && food.object().Y() > View().top(); }),
@@ -118,7 +123,7 @@ TEST(RabbitScene, SeedsGrowIntoVegetablesAndAStolenOneFallsAgainAsASeedInBothLan
     });
 }
 
-TEST(ChinchillaScene, ACactusIsRefusedAndFallsAtFullSizeInBothLanguages) {
+TEST(ChinchillaScene, ARefusedCactusFallsAtFullSizeAndNeverComesBackInBothLanguages) {
     ExpectInPlay({
         .scene = "Letter_26Sh",
         .seen = {Any<Level26_Seed>("a refused cactus falls",
@@ -128,7 +133,15 @@ TEST(ChinchillaScene, ACactusIsRefusedAndFallsAtFullSizeInBothLanguages) {
                                    }),
                  Heard("not_eat_cactus")},
         .never = {Any<Level26_Seed>("a seed is refused",
-                                    [](auto& food) { return !food.isCactus && !food.object().Parent(); })},
+                                    [](auto& food) { return !food.isCactus && !food.object().Parent(); }),
+                  Any<Level26_Seed>("a refused cactus lands again",
+                                    [refused = std::vector<Ref<Level26_Seed>>()](auto& food) mutable {
+                                        const bool isRefused = std::ranges::any_of(
+                                            refused, [&](auto& each) { return each.get() == &food; });
+                                        if (food.isCactus && !food.object().Parent() && !isRefused)
+                                            refused.emplace_back(food);
+                                        return isRefused && food.IsTouchable();
+                                    })},
     });
 }
 
