@@ -36,10 +36,29 @@ std::set<std::string> EveryClip() {
     return paths;
 }
 
+// Walks the Ogg pages: a file cut short ends on a page that is incomplete or does not close the stream.
+bool EndsItsStream(std::string_view bytes) {
+    constexpr std::size_t kHeader = 27;
+    constexpr unsigned char kLastPage = 0x04;
+    std::size_t page = 0;
+    bool is_last = false;
+    while (page + kHeader <= bytes.size() && bytes.substr(page, 4) == "OggS") {
+        const std::size_t segments = static_cast<unsigned char>(bytes[page + kHeader - 1]);
+        if (page + kHeader + segments > bytes.size()) return false;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i)
+            body += static_cast<unsigned char>(bytes[page + kHeader + i]);
+        is_last = static_cast<unsigned char>(bytes[page + 5]) & kLastPage;
+        page += kHeader + segments + body;
+    }
+    return page == bytes.size() && is_last;
+}
+
 void ExpectDecodes(const std::string& path) {
     SCOPED_TRACE(path);
     const auto bytes = engine().resources.Read(path, Resources::Kind::sound);
     ASSERT_TRUE(bytes) << "missing";
+    EXPECT_TRUE(EndsItsStream(*bytes)) << "cut short";
     SoundFile file(*bytes);
     ASSERT_TRUE(static_cast<bool>(file)) << "no sound file";
     std::vector<float> samples(8192);
