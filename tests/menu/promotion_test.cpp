@@ -18,19 +18,25 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kLink = "https://example.org/game";
+constexpr Vec2 kOnTile{-100, 100};
 const std::string kNeverEnding = "HTTP/1.1 200 OK\r\n\r\n{";
 
-std::string Base64Png(int width, int height) {
+std::string PngFile(int width, int height) {
     const auto file =
         std::filesystem::temp_directory_path() / ("banner-" + std::to_string(getpid()) + ".png");
     SavePng({width, height, std::vector<std::uint8_t>(4 * width * height, 255)}, file);
     std::ifstream stream(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
     std::filesystem::remove(file);
+    return bytes;
+}
+
+std::string Base64Png(int width, int height) {
     constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
     unsigned bits = 0;
     int count = 0;
-    for (int byte; (byte = stream.get()) != EOF;) {
+    for (const unsigned char byte : PngFile(width, height)) {
         bits = bits << 8 | byte;
         for (count += 8; count >= 6;) text += kDigits[bits >> (count -= 6) & 63];
     }
@@ -144,9 +150,14 @@ TEST_F(Promotion, ABadReplyShowsNoBanner) {
         {"no image", Http(Json("aGVsbG8="))},
         {"too wide", Http(Json(Base64Png(4097, 40)))},
     };
+    const auto menuWorks = [&] {
+        game.Click(kOnTile);
+        return MainMenu_General::isLevelLoad;
+    };
     for (const auto& [name, reply] : replies) {
         LoopbackServer server(reply);
         EXPECT_FALSE(Fetch(server)) << name;
+        EXPECT_TRUE(menuWorks()) << name;
     }
 
     // The last server is gone, so its port refuses.
@@ -154,6 +165,65 @@ TEST_F(Promotion, ABadReplyShowsNoBanner) {
     game.Arrive();
     ASSERT_TRUE(StepUntil(game, [&] { return !game.notes.empty(); }));
     EXPECT_TRUE(game.notes.back().starts_with("Promo - "));
+    game.Run(3);
+    EXPECT_FALSE(game.Find<AdsObject>());
+    EXPECT_TRUE(menuWorks());
+}
+
+TEST_F(Promotion, WithoutAServerNothingIsAsked) {
+    game.notes.clear();
+    game.Arrive();
+    for (int i = 0; i < 300; ++i) {
+        game.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(game.notes, std::vector<std::string>());
+}
+
+TEST_F(Promotion, TheBannerComesTwoSecondsAfterTheMenuOrAtOnce) {
+    const AdsStruct ads(PngFile(200, 100), kLink);
+    for (const float replyTime : {0.5f, 3.f}) {
+        SCOPED_TRACE(replyTime);
+        engine().scenes.Load(kMainMenuScene);
+        game.Step();
+        game.Run(replyTime);
+        AdsController& promotion = *game.Find<AdsController>();
+        promotion.Show(ads);
+        const Vec3 hidden = promotion.baner->HidePos();
+        if (replyTime < 2) {
+            game.Run(1.4f);
+            EXPECT_EQ(promotion.baner->object().Position(), hidden);
+        }
+        game.Run(0.2f);
+        EXPECT_NE(promotion.baner->object().Position(), hidden);
+    }
+}
+
+TEST_F(Promotion, TheBannerStandsInItsCornerAndHidesBeyondIt) {
+    using enum AdsController::ADS_POSITION;
+    using enum AdsController::ADS_SHOW;
+    Texture image;
+    image.width = 201;
+    image.height = 100;
+    const struct {
+        AdsController::ADS_POSITION corner;
+        AdsController::ADS_SHOW way;
+        Vec3 shown, hidden;
+    } cases[] = {
+        {TOP_RIGHT, HORISONTAL, {284, 462, -10}, {485, 462, -10}},
+        {NONE, VERTICAL, {284, 462, -10}, {284, 562, -10}},
+        {TOP_LEFT, HORISONTAL, {-284, 462, -10}, {-485, 462, -10}},
+        {BOTTOM_LEFT, VERTICAL, {-284, -462, -10}, {-284, -562, -10}},
+        {BOTTOM_RIGHT, HORISONTAL, {284, -462, -10}, {485, -462, -10}},
+    };
+    AdsController& promotion = *game.Find<AdsController>();
+    for (const auto& [corner, way, shown, hidden] : cases) {
+        promotion.adsPos = corner;
+        promotion.adsShow = way;
+        promotion.positionKoeff = {};
+        EXPECT_EQ(promotion.GetShowPos(image), shown) << static_cast<int>(corner);
+        EXPECT_EQ(promotion.GetHidePos(shown, image), hidden) << static_cast<int>(corner);
+    }
 }
 
 TEST_F(Promotion, AServerThatCannotProveItselfIsRefused) {

@@ -31,8 +31,10 @@ TEST(ScrollList, LaysItsCellsOut) {
         {MakeList(vertical, center, {450, 600}), {2, 22}, {-105, 225}, {105, 225}},
         {MakeList(vertical, fill, {450, 600}), {2, 22}, {-125, 225}, {125, 225}},
         {MakeList(vertical, fill, {300, 600}), {1, 44}, {0, 225}, {0, 65}},
+        {MakeList(vertical, fill, {150, 600}), {1, 44}, {25, 225}, {25, 65}},
         {MakeList(horisontal, center, {600, 330}), {22, 2}, {-200, 80}, {-200, -80}},
         {MakeList(horisontal, fill, {600, 200}), {44, 1}, {-200, 25}, {10, 25}},
+        {MakeList(horisontal, fill, {600, 100}), {44, 1}, {-200, -25}, {10, -25}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
