@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "framework/audio/audio_controller.h"
 #include "framework/config/config_main.h"
@@ -136,6 +137,7 @@ TEST(ParentLock, OpensALinkThatIsSetAfterARightFirstAnswer) {
     auto& opened = game.backend.device.openedUrls;
     const auto solve = [&](auto button) {
         game.Click(game.PlaceOf(button));
+        EXPECT_FALSE(IsRunning()) << "the lock pauses the game";
         game.Click(game.PlaceOfAnswer(game.RightAnswer()));
     };
     for (const auto button : {EMAIL, VK, FB}) solve(button);
@@ -153,6 +155,22 @@ TEST(ParentLock, OpensALinkThatIsSetAfterARightFirstAnswer) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST(ParentLock, AsksASumFromTwoToTen) {
+    MenuGame game;
+    auto& bar = *game.Find<MainMenu_ButtonsController>();
+    std::set<int> addends, sums;
+    for (int i = 0; i < 1000; ++i) {
+        PopUp_ParentLock& lock = bar.prefab_PopUpParentLock.Instantiate();
+        const std::string& sum = lock.sampleTxt->text;
+        const int first = std::stoi(sum), second = std::stoi(sum.substr(sum.find('+') + 1));
+        addends.insert({first, second});
+        sums.insert(first + second);
+        lock.object().Destroy();
+    }
+    EXPECT_EQ(addends, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(sums, (std::set{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 TEST(RatePrompt, ComesOnEveryThirdArrivalUntilItIsAnswered) {
     MenuGame game;
     const auto arrivalsUntilPrompt = [&] {
@@ -168,6 +186,47 @@ TEST(RatePrompt, ComesOnEveryThirdArrivalUntilItIsAnswered) {
     EXPECT_TRUE(game.backend.device.openedUrls.empty());
     game.Click(game.PlaceOfAnswer(game.RightAnswer()));
     EXPECT_EQ(game.backend.device.openedUrls.size(), 1u);
+    EXPECT_EQ(arrivalsUntilPrompt(), 9);
+}
+
+TEST(RatePrompt, TakesOnlyTheFirstAnswerAndComesBackAfterAClose) {
+    MenuGame game;
+    const auto arrivalsUntilPrompt = [&] {
+        int arrivals = 0;
+        for (; arrivals < 9 && !PopUp_Controller::isPopUpOpen; ++arrivals) game.Arrive();
+        game.Run(1);
+        return arrivals;
+    };
+    const auto place = [](const Ref<ButtonsMain>& button) { return button->object().Position(); };
+    const std::pair<const char*, std::function<void(PopUp_RateApp&)>> closes[] = {
+        {"remind, then rate",
+         [&](PopUp_RateApp& shown) {
+             game.Tap(place(shown.remindBtn));
+             game.Tap(place(shown.rateBtn));
+         }},
+        {"the close button",
+         [&](PopUp_RateApp& shown) { game.Tap(shown.object().FindChild("buttonClose")->Position()); }},
+        {"the escape key",
+         [&](PopUp_RateApp&) {
+             engine().input.Report(Key::escape);
+             game.Step();
+         }},
+    };
+    ASSERT_EQ(arrivalsUntilPrompt(), 2);
+    for (const auto& [name, close] : closes) {
+        close(*game.Find<PopUp_RateApp>());
+        game.Run(1.2f);
+        EXPECT_TRUE(IsRunning()) << name;
+        EXPECT_EQ(engine().preferences.GetInt("RateNotShow"), 0) << name;
+        ASSERT_EQ(arrivalsUntilPrompt(), 3) << name;
+    }
+
+    PopUp_RateApp& shown = *game.Find<PopUp_RateApp>();
+    game.Tap(place(shown.declideBtn));
+    game.Tap(place(shown.rateBtn));
+    game.Run(1.2f);
+    EXPECT_TRUE(IsRunning()) << "no lock after declining";
+    EXPECT_EQ(engine().preferences.GetInt("RateNotShow"), 1);
     EXPECT_EQ(arrivalsUntilPrompt(), 9);
 }
 
