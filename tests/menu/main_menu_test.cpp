@@ -118,6 +118,27 @@ TEST(Menu, TheListGlidesAfterAFlingAndStaysWithinItsEnds) {
     }
 }
 
+TEST(Menu, GreetsOnceARunAndAsksForALetterOnEveryArrival) {
+    MenuGame game;
+    const auto voices = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& path : std::exchange(game.clips, {})) {
+            const auto at = path.find("GeneralPhrases/");
+            if (at != path.npos) heard.push_back(path.substr(at, path.rfind('_') - at));
+        }
+        return heard;
+    };
+    EXPECT_EQ(voices(), std::vector<std::string>{"GeneralPhrases/hi"});
+    game.Run(8);
+    EXPECT_EQ(voices(), std::vector<std::string>{"GeneralPhrases/abc"});
+
+    engine().scenes.Load(kMainMenuScene);
+    game.Run(0.55f);
+    EXPECT_EQ(voices(), std::vector<std::string>());
+    game.Run(0.1f);
+    EXPECT_EQ(voices(), std::vector<std::string>{"GeneralPhrases/abc"});
+}
+
 TEST(Menu, TheMusicSwitchIsStoredAndWaitsForItsFade) {
     MenuGame game;
     game.Tap(game.PlaceOf(MUSIC));
@@ -228,6 +249,13 @@ TEST(RatePrompt, TakesOnlyTheFirstAnswerAndComesBackAfterAClose) {
     EXPECT_TRUE(IsRunning()) << "no lock after declining";
     EXPECT_EQ(engine().preferences.GetInt("RateNotShow"), 1);
     EXPECT_EQ(arrivalsUntilPrompt(), 9);
+
+    game.Click(game.PlaceOf(RATE));
+    EXPECT_TRUE(game.Find<PopUp_RateApp>()) << "the bar asks whenever it is told";
+    std::erase_if(game.events, [](const std::string& event) { return event.starts_with("LevelStart"); });
+    EXPECT_EQ(game.events, (std::vector<std::string>{"PopUpShow_Rate", "PopUpRate_Remind", "PopUpShow_Rate",
+                                                     "PopUpShow_Rate", "PopUpShow_Rate", "PopUpRate_Declide",
+                                                     "MainMenu_Rank", "PopUpShow_Rate"}));
 }
 
 TEST(PopUp, LeavesTheGameRunningHoweverEarlyItGoes) {
