@@ -59,6 +59,12 @@ struct OpenLevel : Session {
 
 Vec2 PlaceOf(const Behaviour* behaviour) { return behaviour->object().Position(); }
 
+bool IsHint(const std::string& clip) {
+    return clip.find("_task") != clip.npos || clip.find("/play_") != clip.npos;
+}
+
+bool IsHandOut() { return !engine().world.FindActive<TutorialObject>().empty(); }
+
 TEST(LevelFlow, GreetingAndPraiseAreSaidInOrderInBothLanguages) {
     OpenLevel level(kFox);
     const bool isRussian = ConfigMain::IsRussian();
@@ -84,13 +90,40 @@ TEST(LevelFlow, AChildWhoDoesNothingIsHelpedAgainAndAgain) {
         level.Wait(40);
         level.clips.clear();
         level.Wait(60);
-        const auto hints = std::ranges::count_if(level.clips, [](const std::string& clip) {
-            return clip.find("_task") != clip.npos || clip.find("/play_") != clip.npos;
-        });
+        const auto hints = std::ranges::count_if(level.clips, IsHint);
         EXPECT_GE(hints, 4) << scene;
         EXPECT_LE(hints, 10) << scene;
         EXPECT_EQ(LetterPicture().GetInTree<LetterCover>()->Painted(), 0) << scene;
     }
+}
+
+TEST(HelpHand, ComesBackSevenSecondsAfterATouchOrTheLastDragAndNeverAfterThePraise) {
+    OpenLevel level(kFox);
+    level.Until(IsHandOut);
+    level.finger.Press(MainAnimal().selfAnim->Bounds().center());
+    double touched = level.Now();
+    level.finger.Lift();
+    EXPECT_FALSE(IsHandOut());
+    level.clips.clear();
+    level.Until(IsHandOut);
+    EXPECT_NEAR(level.Now() - touched, 7, 0.1);
+    EXPECT_EQ(std::ranges::count_if(level.clips, IsHint), 0) << "no help is said while the hand is away";
+    level.clips.clear();
+    level.Wait(1.1f);
+    EXPECT_EQ(std::ranges::count_if(level.clips, IsHint), 1) << "a second after the hand";
+
+    level.finger.Tap(MainAnimal().selfAnim->Bounds().center());
+    level.Wait(4);
+    level.finger.Press(MainAnimal().selfAnim->Bounds().center());
+    level.finger.MoveTo(level.finger.Position() + Vec2(40, 0));
+    touched = level.Now();
+    level.finger.Lift();
+    level.Until(IsHandOut);
+    EXPECT_NEAR(level.Now() - touched, 7, 0.1);
+
+    level.PlayToPraise();
+    level.onFrame = [] { EXPECT_FALSE(IsHandOut()); };
+    level.Until([] { return !LetterPicture().IsActive(); });
 }
 
 TEST(LevelFlow, TheAnimalStaysPutUntilItHasWalkedInAndNeverLeavesTheView) {
