@@ -5,10 +5,9 @@
 namespace zimblora {
 
 void ExpectInPlay(const SceneCase& sceneCase) {
-    constexpr unsigned kMostSeeds = 8;
     std::vector<Sight> unseen = sceneCase.seen;
     std::vector<Sight> forbidden = sceneCase.never;
-    for (unsigned seed = 1; seed == 1 || (seed <= kMostSeeds && !unseen.empty()); ++seed) {
+    for (unsigned seed = 1; seed == 1 || (seed <= sceneCase.mostSeeds && !unseen.empty()); ++seed) {
         SCOPED_TRACE(sceneCase.scene + " seed " + std::to_string(seed));
         Session session({.screen = sceneCase.screen, .seed = seed});
         if (!ConfigMain::GetLevelStructBySceneName(sceneCase.scene)) return;

@@ -18,6 +18,7 @@ struct SceneCase {
     std::vector<Sight> never;  // none holds in any frame
     Vec2 screen{768, 1024};
     Player player = Player::careful;
+    unsigned mostSeeds = 8;  // to play while something has not been seen
 };
 
 // Plays the level through, and again on a few more seeds while chance has kept something from being seen.
