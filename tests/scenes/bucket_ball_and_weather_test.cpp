@@ -1,3 +1,4 @@
+#include "framework/config/config_main.h"
 #include "framework/hud/text_counter_controller.h"
 #include "framework/util/useful_features.h"
 #include "mechanics/animals/animals_eat.h"
@@ -54,6 +55,17 @@ TEST(RaccoonScene, TheBucketRunsDownUprightsFromAboveAndTrashIsNeverEatenInBothL
                                   return slid > 80;  // it takes a few steps to turn a corner
                               })},
     });
+}
+
+// Е is written down and then across three times, and 4 down twice, the first time turning across at the foot.
+TEST(RaccoonScene, TheBucketRunsDownTheStrokesThatLeadDownInBothLanguages) {
+    Session session({});
+    OpenAt("Letter_6E");
+    ASSERT_TRUE(session.WaitForScene("Letter_6E"));
+    const std::vector<bool> sideways = ConfigMain::CurrentLanguage() == "ru"
+                                           ? std::vector{false, true, true, true}
+                                           : std::vector{false, false};
+    EXPECT_EQ(LetterPicture().Get<Level6_LettersController>()->pathArrayDirectionHorisontal, sideways);
 }
 
 TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCounted) {
