@@ -1,6 +1,7 @@
 #include "mechanics/animals/animals_eat.h"
 #include "mechanics/bonus/letter_eater_controller.h"
 #include "playtest/finger.h"
+#include "scenes/catching/level107_cat/level107.h"
 #include "scenes/catching/level1_alligator/level1.h"
 #include "scenes/catching/level28_bear/level28.h"
 #include "scenes/catching/level32_anteater/level32.h"
@@ -29,6 +30,23 @@ TEST(AlligatorScene, MeatIsEatenAndFruitSpatOut) {
                             [&](auto& food) { return !isFruit(food) && IsSpatOut(food); }),
                   Any<Food>("fruit is eaten",
                             [&](auto& food) { return isFruit(food) && IsOnItsWayToBeEaten(food); })},
+    });
+}
+
+TEST(CatScene, TheMouseBringsEachOfItsFiveFoodsAndTheCatEatsThemAllInBothLanguages) {
+    using Food = Level107_MouseItem;
+    using enum FOOD_TYPE;
+    std::vector<Sight> brought;
+    for (const FOOD_TYPE kind : {cheese, chiken, egg, fish, sausage}) {
+        brought.push_back(Any<Food>(FoodTypes::FoodTypeToString(kind),
+                                    [kind](auto& food) { return food.SelfFoodType() == kind; }));
+    }
+    brought.push_back(Any<Food>("it is eaten", IsOnItsWayToBeEaten));
+    ExpectInPlay({
+        .scene = "Letter_107",
+        .seen = brought,
+        .never = {Any<Food>("fruit", [](auto& food) { return food.SelfFoodType() >= orange; }),
+                  Any<Food>("it is spat out", IsSpatOut)},
     });
 }
 
