@@ -136,9 +136,17 @@ TEST(BatScene, ToysPlayTheBroomFliesOffAndTheBatHoversWhenLetGoInBothLanguages) 
                      "a broom leaves the view",
                      [](auto& broom) { return Distance(broom.selfAnim->object().Position(), {}) > 800; }),
                  Any<Level109_BatController>("the bat flies", [&](auto& bat) { return beat(bat) == 1; })},
-        .never = {Any<Level109_BatController>(
-            "the bat beats fast by itself",
-            [&](auto& bat) { return beat(bat) == 1 && DragService().List_moving_objects().empty(); })},
+        .never = {Any<Level109_BatController>("the bat beats fast by itself",
+                                              [&](auto& bat) {
+                                                  return beat(bat) == 1 &&
+                                                         DragService().List_moving_objects().empty();
+                                              }),
+                  Any<Level109_GhostItemBroom>("a flying broom can be tapped again",
+                                               [](auto& broom) {
+                                                   return IsWatched(broom) &&
+                                                          Distance(broom.selfAnim->object().Position(),
+                                                                   broom.object().Position()) > 1;
+                                               })},
     });
 }
 
