@@ -36,14 +36,16 @@ Sight Wears(const std::vector<std::string>& bones) {
 }
 
 // A second controller is given a row of points on which its rule cannot be kept, and still makes its covers.
+// The row crosses the view twice, so the covers made on its second pass find the whole width taken.
 template <class Controller>
 Sight CopesWithRow(int points) {
     return {"a crowded row gets its covers",
             [points, controller = Ref<Controller>()](const Session&) mutable {
                 if (controller) return std::ssize(controller->Items()) == points;
                 SceneObject& row = NewObject("Row");
+                const int lap = (points + 1) / 2;
                 for (int i = 0; i < points; ++i)
-                    row.AddChild("Point", {View().left() + View().size.x * i / (points - 1), 0, 0});
+                    row.AddChild("Point", {View().left() + View().size.x * (i % lap) / (lap - 1), 0, 0});
                 controller = NewObject("Crowded").Add<Controller>();
                 controller->ItemPointContainerGO = row;
                 return false;
@@ -153,7 +155,7 @@ TEST(PenguinScene, TheChickenGetsEveryGarmentInBothLanguages) {
 }
 
 TEST(PenguinScene, ASkyFullOfSnowflakesDoesNotHang) {
-    ExpectInPlay({.scene = "Letter_17P", .seen = {CopesWithRow<Level17_SnowflakeController>(40)}});
+    ExpectInPlay({.scene = "Letter_17P", .seen = {CopesWithRow<Level17_SnowflakeController>(80)}});
 }
 
 TEST(AlienScene, ASkyFullOfAsteroidsDoesNotHang) {

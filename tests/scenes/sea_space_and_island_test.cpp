@@ -118,6 +118,26 @@ TEST(AlienScene, TheRocketAlwaysFindsACourseAndFliesNoseFirst) {
     }
 }
 
+TEST(AlienScene, TheRocketPointsAlongStraightAndSlantingCourses) {
+    Session session({});
+    Open(session, "Letter_103");
+    auto& rocket = *engine().world.FindActive<Level103_Rocket>().front();
+    const struct {
+        Vec2 from, to;
+    } courses[] = {
+        {{0, -700}, {0, 700}}, {{0, 700}, {0, -700}},      {{-500, 0}, {500, 0}},
+        {{500, 0}, {-500, 0}}, {{-400, -700}, {300, 600}}, {{400, 700}, {-300, -600}},
+    };
+    for (const auto& course : courses) {
+        tween::Stop(rocket.object());
+        rocket.Fly({course.from, rocket.object().Z()}, {course.to, rocket.object().Z()});
+        session.Wait(6);
+        const Vec2 way = glm::normalize(course.to - course.from);
+        EXPECT_NEAR(glm::dot(UnitVector(rocket.object().Angle() + 90), way), 1, 0.001f);
+        EXPECT_NEAR(glm::dot(glm::normalize(Vec2(rocket.object().Position()) - course.from), way), 1, 0.001f);
+    }
+}
+
 TEST(AlienScene, AnAnimalDroppedBehindTheMenuButtonCanBePickedUpAgain) {
     Session session({});
     Open(session, "Letter_103");

@@ -71,8 +71,11 @@ void Level103_Ufo::OnMoveAwayComplete() {
 void Level103_Rocket::RocketStart() {
     const int side = AnySide();
     const Vec3 start = GenerateStartPoint(side);
-    const Vec3 end = GenerateEndPoint(start, side);
-    object().SetAngle(Heading(end - start) - 90);  // it is drawn nose up
+    Fly(start, GenerateEndPoint(start, side));
+}
+
+void Level103_Rocket::Fly(Vec3 start, Vec3 end) {
+    object().SetAngle(Heading(end - start) - 90);  // it is drawn nose up, and may go straight up or down
     object().SetPosition(start);
     tween::MoveTo(object(), {.x = end.x,
                              .y = end.y,

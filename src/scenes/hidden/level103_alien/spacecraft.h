@@ -41,6 +41,9 @@ public:
 
     Ref<Sprite> selfSprite;
 
+    // Waits a little, then crosses from start to end nose first.
+    void Fly(Vec3 start, Vec3 end);
+
     void OnBegin() override { RocketStart(); }
     HEARS(Behaviour, RocketStart)
 
