@@ -128,10 +128,39 @@ TEST(UrialScene, FlowersStayBetweenTheLetterAndTheStonesVisitAfterVisit) {
     }
 }
 
+// Each knocked patch leaves two spots together, 50 to 175 from it, the second just behind the first and both
+// behind the patch; a spot is gone some 10.5 s after the splash.
+bool IsSplashAmiss(const Session& session, std::vector<std::pair<Ref<Level23_DirtySpot>, double>>& known) {
+    std::vector<Level23_DirtySpot*> fresh;
+    for (auto* spot : engine().world.FindActive<Level23_DirtySpot>()) {
+        const auto isKnown = [&](auto& each) { return each.first.Is(*spot); };
+        if (const auto was = std::ranges::find_if(known, isKnown); was != known.end()) {
+            if (session.Now() - was->second > 11) return true;
+        } else {
+            fresh.push_back(spot);
+            known.emplace_back(spot, session.Now());
+        }
+    }
+    if (fresh.empty()) return false;
+    if (fresh.size() != 2) return true;
+    std::ranges::sort(fresh, {}, [](auto* spot) { return spot->object().Z(); });
+    return std::ranges::none_of(engine().world.FindActive<Level23_Dirty>(), [&](Level23_Dirty* patch) {
+        const Vec3 at = patch->object().Position();
+        const auto lies = [&](const Level23_DirtySpot& spot, float setBack) {
+            const Vec3 spotAt = spot.object().Position();
+            const float reach = Distance(Vec2(spotAt), Vec2(at));
+            return reach > 49.9f && reach < 175.1f && std::abs(spotAt.z - at.z - setBack) < 1e-4f;
+        };
+        return lies(*fresh[0], 1.1f) && lies(*fresh[1], 1.101f);
+    });
+}
+
 TEST(PigScene, MudSplashesAndDriesAndOnlyGarlicIsRefused) {
     const auto isGarlic = [](auto& food) {
         return food.selfSprite->Image() == FoodTypes::FoodTypeToString(FOOD_TYPE::garlic);
     };
+    const auto splashIsAmiss = [known = std::vector<std::pair<Ref<Level23_DirtySpot>, double>>()](
+                                   const Session& session) mutable { return IsSplashAmiss(session, known); };
     ExpectInPlay({
         .scene = "Letter_23H",
         .seen = {Heard("Effects/eat_"),
@@ -143,7 +172,8 @@ TEST(PigScene, MudSplashesAndDriesAndOnlyGarlicIsRefused) {
                  Any<Level23_Vegitables>("garlic falls",
                                          [&](auto& food) { return IsRefused(food) && isGarlic(food); })},
         .never = {Any<Level23_Vegitables>("a good vegetable falls",
-                                          [&](auto& food) { return IsRefused(food) && !isGarlic(food); })},
+                                          [&](auto& food) { return IsRefused(food) && !isGarlic(food); }),
+                  {"a splash is amiss", splashIsAmiss}},
     });
 }
 

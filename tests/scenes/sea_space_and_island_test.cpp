@@ -83,7 +83,12 @@ TEST(TurtleScene, EveryFindDoesItsTrickInBothLanguages) {
                                       [](auto& slipper) { return slipper.selfAnim->IsPlaying("Play"); }),
                  Any<Level25_Whell>("the wheel spins",
                                     [](auto& wheel) { return wheel.object().Angle() != 0; }),
-                 Heard("Effects/eat_")},
+                 Heard("Effects/eat_"),
+                 Any<Level25_Sea>("the surf runs up the sand",
+                                  [start = std::optional<Vec2>()](Level25_Sea& sea) mutable {
+                                      if (!start) start = Vec2(sea.object().Position());
+                                      return Distance(*start, Vec2(sea.object().Position())) > 10;
+                                  })},
     });
 }
 
