@@ -1,6 +1,9 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 #include "support/scratch_folder.h"
 #include "support/test_game.h"
@@ -60,6 +63,35 @@ TEST(Preferences, DyingOrRunningOutOfRoomInMidSaveKeepsTheEarlierOnes) {
     EXPECT_EXIT(saveTooMuch([](int) { raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EXIT(saveTooMuch(SIG_IGN), testing::ExitedWithCode(0), "Cannot save");
     EXPECT_EQ(Preferences(file).GetInt("a"), 5);
+}
+
+TEST(Preferences, AGameKilledAtAnyMomentOfSavingKeepsWhatItHadSaved) {
+    const ScratchFolder folder;
+    const auto file = folder.Write("store", R"({"kept": 5, "count": 0})");
+    std::mt19937 dice(3);
+    int lastCount = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            Preferences store(file);
+            for (int count = store.GetInt("count");;) {
+                store.Set("count", ++count);
+                store.Set("filler", std::string(count % 50000, 'x'));
+                store.Save();
+            }
+        }
+        usleep(std::uniform_int_distribution(0, 3000)(dice));
+        ::kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const Preferences store(file);
+        ASSERT_EQ(store.GetInt("kept"), 5) << "after " << kill << " kills";
+        ASSERT_GE(store.GetInt("count"), lastCount) << "after " << kill << " kills";
+        lastCount = store.GetInt("count");
+    }
+    EXPECT_FALSE(exists(folder.path / "store.damaged"));
+    EXPECT_GT(lastCount, 200);
 }
 
 }  // namespace
