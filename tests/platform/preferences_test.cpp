@@ -71,6 +71,8 @@ TEST(Preferences, AGameKilledAtAnyMomentOfSavingKeepsWhatItHadSaved) {
     std::mt19937 dice(3);
     int lastCount = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
@@ -79,8 +81,15 @@ TEST(Preferences, AGameKilledAtAnyMomentOfSavingKeepsWhatItHadSaved) {
                 store.Set("count", ++count);
                 store.Set("filler", std::string(count % 50000, 'x'));
                 store.Save();
+                if (saving[1] >= 0 && write(saving[1], "s", 1) == 1) saving[1] = -1;
             }
         }
+        // The kill comes at a random moment once the game has saved and gone on saving, however slowly
+        // a loaded machine starts it.
+        close(saving[1]);
+        char saved;
+        ASSERT_EQ(read(saving[0], &saved, 1), 1);
+        close(saving[0]);
         usleep(std::uniform_int_distribution(0, 3000)(dice));
         ::kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
@@ -91,7 +100,7 @@ TEST(Preferences, AGameKilledAtAnyMomentOfSavingKeepsWhatItHadSaved) {
         lastCount = store.GetInt("count");
     }
     EXPECT_FALSE(exists(folder.path / "store.damaged"));
-    EXPECT_GT(lastCount, 200);
+    EXPECT_GE(lastCount, 200) << "every game saved at least once before it was killed";
 }
 
 }  // namespace
