@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kPivotColor = Rgb(0x1040e0);
 constexpr Color kMarkerColor = Rgb(0x008a3c);
+constexpr Color kCourseColor = Rgb(0x2a1650);
 constexpr float kRestSize = 640;  // pixels
 constexpr float kPoseSize = 210;
 constexpr float kLargestPropSize = 330;
@@ -99,7 +100,26 @@ void DrawPartlyPainted(cairo_t* context, const Letter& letter) {
     for (size_t i = slices.size() * kPaintedShare; i < slices.size(); ++i) slices[i].picture.DrawOn(context);
 }
 
-// Each stroke's number stands at its start.
+// The line a finger follows, with an arrowhead where it ends.
+void DrawCourse(cairo_t* context, const Stroke& stroke) {
+    constexpr float kHead = 26;
+    SetColor(context, kCourseColor);
+    cairo_set_line_width(context, 5);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    for (const Vec2 point : stroke.points()) cairo_line_to(context, point.x, point.y);
+    cairo_stroke(context);
+    if (stroke.length() < kHead) return;
+    const Vec2 tip = stroke.At(stroke.length());
+    const Vec2 back = glm::normalize(stroke.At(stroke.length() - kHead) - tip) * kHead;
+    const Vec2 side{-back.y / 2, back.x / 2};
+    cairo_move_to(context, tip.x, tip.y);
+    cairo_line_to(context, tip.x + back.x + side.x, tip.y + back.y + side.y);
+    cairo_line_to(context, tip.x + back.x - side.x, tip.y + back.y - side.y);
+    cairo_close_path(context);
+    cairo_fill(context);
+}
+
+// Each stroke's number stands at its start, and an arrow runs along it.
 void DrawAlphabets(const Path& folder, const Path& png) {
     ContactSheet sheet;
     for (const char* file : {"en.txt", "ru.txt", "digits.txt"}) {
@@ -110,6 +130,7 @@ void DrawAlphabets(const Path& folder, const Path& png) {
                      letter.Painted(1).DrawOn(context);
                      int number = 0;
                      for (const Stroke& stroke : letter.glyph.strokes) {
+                         DrawCourse(context, stroke);
                          const Placed placed(context, stroke.At(letter.glyph.thickness / 2),
                                              1 / kAlphabetScale);
                          DrawLabel(context, std::to_string(++number), {-4, 5}, kWhite);
