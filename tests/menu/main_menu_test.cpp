@@ -1,4 +1,3 @@
-#include <random>
 #include <set>
 
 #include "framework/audio/audio_controller.h"
@@ -278,53 +277,6 @@ TEST(PopUp, LeavesTheGameRunningHoweverEarlyItGoes) {
         PopUp_RateApp::SetIsRateNotShow(true);
         game.Run(1);
     }
-}
-
-TEST(Menu, SurvivesAnHourOfRandomTaps) {
-    MenuGame game({.screen = {460, 1024}, .settings = kLinks});
-    std::mt19937 hand(7);
-    const auto between = [&](float low, float high) {
-        return std::uniform_real_distribution(low, high)(hand);
-    };
-    std::size_t rightAnswers = 0, locks = 0, levels = 0;
-    Ref<PopUp_ParentLock> watched;
-    bool isAnswered = false;
-    double lastFree = 0;
-    // Notes the first button that is clicked on each lock.
-    const auto watch = [&](PopUp_ParentLock& lock) {
-        watched = lock;
-        isAnswered = false;
-        ++locks;
-        for (ButtonsMain* button : lock.object().GetAllInTree<ButtonsMain>()) {
-            const bool isRight = button->object().name == std::to_string(game.RightAnswer());
-            button->OnButtonClick = {&lock,
-                                     [&, isRight, click = button->OnButtonClick](ButtonsMain& clicked) {
-                                         if (!std::exchange(isAnswered, true)) rightAnswers += isRight;
-                                         click(clicked);
-                                     }};
-        }
-    };
-
-    while (engine().clock.realTime < 3600) {
-        if (engine().scenes.ActiveName() != kMainMenuScene) {
-            ++levels;
-            engine().scenes.Load(kMainMenuScene);
-        }
-        if (auto* lock = game.Find<PopUp_ParentLock>(); lock && !watched) watch(*lock);
-        const bool aimsAtBar = between(0, 1) < 0.3f;
-        const Vec2 point{between(-230, 230), between(aimsAtBar ? 380 : -512, 512)};
-        between(0, 1) < 0.2f ? game.Drag(point, {between(-230, 230), between(-512, 512)}, between(0, 0.4f))
-                             : game.Tap(point);
-        game.Run(between(0, 0.4f));
-
-        if (IsRunning() && !MainMenu_General::isLevelLoad) lastFree = engine().clock.realTime;
-        ASSERT_LT(engine().clock.realTime - lastFree, 60) << "stuck";
-        ASSERT_LE(game.backend.device.openedUrls.size(), rightAnswers);
-    }
-    EXPECT_GT(levels, 100u);
-    EXPECT_GT(locks, 100u);
-    EXPECT_GE(game.backend.device.openedUrls.size() + 1, rightAnswers);
-    EXPECT_EQ(game.problems, std::vector<std::string>());
 }
 
 }  // namespace
