@@ -244,18 +244,29 @@ TEST_F(Promotion, AThinBannerIsDrawn) {
     EXPECT_EQ(drawn.size(), 1u);
 }
 
-TEST_F(Promotion, AReplyThatNeverEndsHoldsNothingUp) {
+TEST_F(Promotion, AReplyThatNeverEndsHoldsUpNeitherAFrameNorTheWayOut) {
+    using Clock = std::chrono::steady_clock;
     LoopbackServer server(kNeverEnding);
     engine().settings.promotionUrl = server.url;
-    const auto start = std::chrono::steady_clock::now();
-    game.Arrive();
-    game.Click({-100, 100});
+    const auto timed = [](const std::function<void()>& work) {
+        const auto start = Clock::now();
+        work();
+        return Clock::now() - start;
+    };
+    // A request that waited would wait for its whole time limit.
+    engine().scenes.Load(kMainMenuScene);
+    Clock::duration longestFrame{};
+    for (int i = 0; i < 300; ++i) {
+        longestFrame = std::max(longestFrame, timed([&] { game.Step(); }));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(longestFrame, 1s);
+    EXPECT_LT(timed([&] { game.Click(kOnTile); }), 1s) << "the menu waited for its request as it went";
     EXPECT_EQ(engine().scenes.ActiveName(), kLoadingScene);
 
     HttpRequest request(server.url, 100ms);
     EXPECT_TRUE(StepUntil(game, [&] { return request.Poll(); }));
     EXPECT_NE(request.Error(), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST(JsonLookup, TakesTheFirstMatchDepthFirst) {
