@@ -8,7 +8,7 @@ using enum UIScrollController::UIScrollDirection;
 using enum UIScrollController::UIScrollAlign;
 
 UIScrollController& MakeList(UIScrollController::UIScrollDirection direction,
-                             UIScrollController::UIScrollAlign alignment, Vec2 room) {
+                             UIScrollController::UIScrollAlign alignment, Vec2 room, int cells = 44) {
     auto& list = NewObject("List").Add<UIScrollController>();
     list.UIScrollView = list.object().AddChild("Content").Add<UIScrollView>();
     list.prefab_ScrollItem = [](SceneObject & cell) -> auto& { return cell.Add<UIScrollItem>(); };
@@ -17,7 +17,7 @@ UIScrollController& MakeList(UIScrollController::UIScrollDirection direction,
     list.distanceBetweenItems = {10, 10};
     list.rectScrollConteiner = Rect::Around({}, room);
     list.SetRectScrollTouch(list.rectScrollConteiner);
-    list.AddItems(44, {200, 150});
+    list.AddItems(cells, {200, 150});
     return list;
 }
 
@@ -57,6 +57,75 @@ TEST(ScrollList, AHardReleaseStopsOnACellsEdgeAndARemovalClosesTheGap) {
     game.Run(0.7f);
     EXPECT_TRUE(list.isScrollEnable);
     EXPECT_FLOAT_EQ(list.GetItemsList()[2]->object().X(), -200);
+}
+
+TEST(ScrollList, MovesOnlyForADragThatIsLongEnoughAndGlidesOnlyAfterAFlick) {
+    using Event = UIScrollController::UISCROLL_EVENT;
+    const struct {
+        const char* name;
+        int cells;
+        std::function<void(TestGame&)> gesture;
+        std::vector<Event> events;
+        bool moves, glides;
+    } cases[] = {
+        {"9 units",
+         44,
+         [](TestGame& game) {
+             game.Drag({0, 0}, {0, 9});
+         },
+         {Event::touchBegin, Event::touchEnd}},
+        {"11 units",
+         44,
+         [](TestGame& game) {
+             game.Drag({0, 0}, {0, 11});
+         },
+         {Event::touchBegin, Event::scrollBegin, Event::scrollEnd},
+         true},
+        {"a flick",
+         44,
+         [](TestGame& game) {
+             game.Drag({0, -200}, {0, 200}, 0.1f);
+         },
+         {},
+         true,
+         true},
+        {"a rest before the lift",
+         44,
+         [](TestGame& game) {
+             game.Press({0, -200});
+             for (int i = 1; i <= 6; ++i) game.Move({0, -200 + 400 * i / 6.f});
+             // A resting finger still creeps.
+             for (int i = 1; i <= 12; ++i) game.Move({0, 200 + 0.2f * i});
+             game.Release({0, 202.4f});
+         },
+         {},
+         true,
+         false},
+        {"a list that fits",
+         2,
+         [](TestGame& game) {
+             game.Drag({0, -200}, {0, 200}, 0.1f);
+         },
+         {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        TestGame game;
+        auto& list = MakeList(vertical, none, {450, 600}, each.cells);
+        std::vector<Event> events;
+        list.OnUIScrollEvent = {&list, [&](Event event) {
+                                    if (event != Event::scrollUpdate) events.push_back(event);
+                                }};
+        const float start = list.UIScrollView->object().Y();
+        each.gesture(game);
+        const float released = list.UIScrollView->object().Y();
+        game.Run(2);
+        if (!each.events.empty()) {
+            EXPECT_EQ(events, each.events);
+        }
+        EXPECT_EQ(released != start, each.moves);
+        EXPECT_EQ(list.UIScrollView->object().Y() > released + 50, each.glides);
+    }
 }
 
 }  // namespace
