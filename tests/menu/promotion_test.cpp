@@ -199,6 +199,22 @@ TEST_F(Promotion, TheBannerComesTwoSecondsAfterTheMenuOrAtOnce) {
     }
 }
 
+TEST_F(Promotion, TheBannerTakesNoTouchUntilItHasSlidIn) {
+    engine().scenes.Load(kMainMenuScene);
+    game.Run(3);
+    AdsController& promotion = *game.Find<AdsController>();
+    promotion.Show(AdsStruct(PngFile(200, 100), kLink));
+    game.Step(6);
+    const Vec3 sliding = promotion.baner->object().Position();
+    ASSERT_NE(sliding, promotion.baner->HidePos());
+    ASSERT_NE(sliding, promotion.baner->showPos);
+    game.Tap(Vec2(sliding) + Vec2(0, 45));
+    EXPECT_FALSE(game.Find<PopUp_ParentLock>());
+    game.Tap({-200, 0});
+    game.Run(0.3f);
+    EXPECT_EQ(promotion.baner->object().Position(), promotion.baner->showPos) << "the touch sent it away";
+}
+
 TEST_F(Promotion, TheBannerStandsInItsCornerAndHidesBeyondIt) {
     using enum AdsController::ADS_POSITION;
     using enum AdsController::ADS_SHOW;
