@@ -7,8 +7,10 @@ namespace zimblora {
 void BuildLevel2() {
     BuildHiddenLevel({
         .general = Plain<Level2_General>(),
-        .level = {.animal =
-                      Character<Level2_SquirrelController>({.rig = "squirrel", .steps = STEP_SOUND::S3}),
+        .level = {.animal = Character<Level2_SquirrelController>(
+                      {.rig = "squirrel",
+                       .offset = Vec2(30, 0),
+                       .steps = STEP_SOUND::S3}),  // the tail reaches far left
                   .name = {.en = "SQUIRREL", .ru = "БЕЛКА"}},
         .controller = Plain<Level2_LeafController>(),
         .covers = {Cover<Level2_Leaf>("leaf_1")},
