@@ -108,18 +108,25 @@ TEST(AlienScene, ASaucerCarriesAMicrobeAwayInBothLanguages) {
     });
 }
 
-// From the middle of a long side of this view, no other side is 1000 away.
-TEST(AlienScene, TheRocketAlwaysFindsACourseAndFliesNoseFirst) {
+// From the middle of a long side of this view, no other side is 1000 away: the rocket then takes the longest
+// course that it has drawn, which is still a long one.
+TEST(AlienScene, TheRocketAlwaysFindsALongCourseAndFliesNoseFirst) {
     Session session({.screen = kNarrowPhone});
     Open(session, "Letter_103");
     SceneObject& rocket = engine().world.FindActive<Level103_Rocket>().front()->object();
+    tween::Stop(rocket);
+    rocket.Send({"RocketStart"});
     for (int course = 0; course < 30; ++course) {
-        tween::Stop(rocket);
-        rocket.Send({"RocketStart"});
         const Vec2 start = rocket.Position();
         session.Wait(6);
         const Vec2 way = glm::normalize(Vec2(rocket.Position()) - start);
         EXPECT_NEAR(glm::dot(way, UnitVector(rocket.Angle() + 90)), 1, 0.001f);
+        // It has arrived when it turns for the next course.
+        const float heading = rocket.Angle();
+        Vec2 end = rocket.Position();
+        for (int frame = 0; rocket.Angle() == heading && frame < 60 * 20; ++frame, session.Step())
+            end = rocket.Position();
+        EXPECT_GT(Distance(start, end), 700);
     }
 }
 
