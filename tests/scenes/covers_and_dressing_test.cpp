@@ -118,15 +118,34 @@ TEST(IguanaScene, BarrelBoxAndFlagLieUnderWellSpacedTargetsInBothLanguages) {
         return targets.size() != 3 || targets[0] < (isRussian ? 3 : 0) ||
                targets[1] - targets[0] < (isRussian ? 4 : 2) || targets[2] != std::ssize(path.Items()) - 1;
     };
+    // Until the first stone is live, each stone has faded in at least as far as the next one on the path.
+    const auto isOutOfTurn = [](Level10_PathController& path) {
+        const auto& stones = path.Items();
+        if (stones.size() < path.ItemPointContainerGO->Children().size() ||
+            std::ranges::any_of(stones, [](const auto& stone) { return stone->IsTouchable(); }))
+            return false;
+        const auto alpha = [](const auto& stone) { return stone->selfSprite->color.a; };
+        return std::ranges::adjacent_find(stones, [&](const auto& stone, const auto& next) {
+                   return alpha(next) > alpha(stone) + 0.01f;
+               }) != stones.end();
+    };
     ExpectInPlay({
         .scene = "Letter_10I",
-        .seen = {Any<Level10_Barrel>("the barrel bursts",
+        .seen = {Any<Level10_PathController>("the first stone shows while the last is still clear",
+                                             [](auto& path) {
+                                                 const auto& stones = path.Items();
+                                                 return stones.size() > 1 &&
+                                                        stones.front()->selfSprite->color.a > 0.99f &&
+                                                        stones.back()->selfSprite->color.a < 0.01f;
+                                             }),
+                 Any<Level10_Barrel>("the barrel bursts",
                                      [](auto& barrel) { return !barrel.selfSprite->enabled; }),
                  Any<Level10_Box>("the box plays", [](auto& box) { return box.selfAnim->IsPlaying("Play"); }),
                  Any<Level10_Flag>("the flag swings", [](auto& flag) { return IsLeaning(flag.object()); }),
                  Any<Level10_Water>("water falls",
                                     [](auto& sheet) { return sheet.selfSprite->color.a > 0.9f; })},
         .never = {Any<Level10_PathController>("the targets break the rule", isMisplaced),
+                  Any<Level10_PathController>("a stone shows ahead of its turn", isOutOfTurn),
                   Any<Level10_Path>("something peeks out",
                                     [](auto& stone) { return bool(stone.helpObject); })},
     });

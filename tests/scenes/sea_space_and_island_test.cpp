@@ -1,4 +1,5 @@
 #include "framework/util/useful_features.h"
+#include "mechanics/motion/fall_down_object.h"
 #include "playtest/finger.h"
 #include "scenes/hidden/level103_alien/level103.h"
 #include "scenes/hidden/level108_lemur/level108.h"
@@ -97,6 +98,11 @@ TEST(AlienScene, ASaucerCarriesAMicrobeAwayInBothLanguages) {
         .scene = "Letter_103",
         .seen = {Any<Level103_Asteroid>("a microbe peeks out",
                                         [](auto& asteroid) { return bool(asteroid.helpObject); }),
+                 Any<Level103_Asteroid>("a knocked asteroid flies back out of the top",
+                                        [](Level103_Asteroid& asteroid) {
+                                            return asteroid.object().Get<FallDownObject>() &&
+                                                   asteroid.object().Y() > View().top();
+                                        }),
                  Any<Level103_Microbe>("a microbe leaves on a saucer",
                                        [](Level103_Microbe& microbe) {
                                            return IsOutOfView(microbe) &&
