@@ -1,7 +1,10 @@
+#include "framework/config/config_main.h"
 #include "framework/hud/text_counter_controller.h"
 #include "framework/level/depths.h"
 #include "framework/util/useful_features.h"
 #include "mechanics/animals/animals_eat.h"
+#include "mechanics/bonus/letter_eater_controller.h"
+#include "mechanics/letters/animals_name_generator.h"
 #include "mechanics/motion/hop.h"
 #include "scenes/hidden/level102_urial/level102.h"
 #include "scenes/hidden/level105_horse/level105.h"
@@ -48,6 +51,47 @@ TEST(HiddenScenes, TheLiveCoverWigglesAndNoFindLiesBehindTheLetterInBothLanguage
                 "a find is behind the letter",
                 [](auto& find) { return find.object().Z() >= depth::kLetterCover; })},
         });
+    }
+}
+
+TEST(HiddenScenes, EachTeachesItsCharacterUnderItsAnimalsNameWithTheBonusStageWhereDueInBothLanguages) {
+    const struct {
+        const char* scene;
+        const char *en, *enName, *ru, *ruName;  // no English when the English game leaves the scene out
+        bool hasBonusStage;
+    } rows[] = {
+        {"Letter_2B", "S", "SQUIRREL", "Б", "БЕЛКА", false},
+        {"Letter_10I", "I", "IGUANA", "И", "ИГУАНА", false},
+        {"Letter_12K", "K", "KOALA", "К", "КОАЛА", false},
+        {"Letter_14M", "J", "JELLYFISH", "М", "МЕДУЗА", false},
+        {"Letter_15N", "N", "NUTRIA", "Н", "НУТРИЯ", false},
+        {"Letter_17P", "P", "PENGUIN", "П", "ПИНГВИН", false},
+        {"Letter_21U", "", "", "У", "УЛИТКА", false},
+        {"Letter_22F", "O", "OWL", "Ф", "ФИЛИН", true},
+        {"Letter_23H", "8", "EIGHT", "Х", "ХРЮШКА", false},
+        {"Letter_25Ch", "", "", "Ч", "ЧЕРЕПАХА", false},
+        {"Letter_29Yi", "", "", "Ы", "МЫШКА", true},
+        {"Letter_31Eh", "9", "NINE", "Э", "ЭМУ", false},
+        {"Letter_33Ja", "Y", "YAK", "Я", "ЯК", false},
+        {"Letter_101", "1", "ONE", "1", "ОДИН", true},
+        {"Letter_102", "U", "URIAL", "2", "ДВА", false},
+        {"Letter_103", "3", "THREE", "3", "ТРИ", true},
+        {"Letter_105", "5", "FIVE", "5", "ПЯТЬ", true},
+        {"Letter_108", "L", "LEMUR", "8", "ВОСЕМЬ", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scene);
+        Session session({});
+        const std::string text = ConfigMain::IsRussian() ? row.ru : row.en;
+        const std::string name = ConfigMain::IsRussian() ? row.ruName : row.enName;
+        ASSERT_EQ(ConfigMain::GetLevelStructBySceneName(row.scene) != nullptr, !text.empty());
+        if (text.empty()) continue;
+        OpenAt(row.scene);
+        while (engine().scenes.ActiveName() != row.scene) session.Step();
+        session.Step();
+        EXPECT_EQ(SceneLetter().letterSrtuct.strText, text);
+        EXPECT_EQ(SceneLetter().strAnimalName, name);
+        EXPECT_EQ(bool(LetterEaterController::instance), row.hasBonusStage);
     }
 }
 
