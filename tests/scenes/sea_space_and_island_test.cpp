@@ -1,3 +1,5 @@
+#include <map>
+
 #include "framework/util/useful_features.h"
 #include "mechanics/motion/fall_down_object.h"
 #include "playtest/finger.h"
@@ -41,6 +43,18 @@ TEST(JellyfishScene, PearlsAreCountedAndTheOthersLeaveInBothLanguages) {
                                     }),
                  Any<Level14_Fish>("a fish darts off", IsOutOfView),
                  Any<Level14_Crab>("the crab walks off", IsOutOfView),
+                 {"all six tentacles swing",
+                  [reach = std::map<const Level14_JellyfishTentacles*, std::pair<float, float>>()](
+                      const Session&) mutable {
+                      int swinging = 0;
+                      for (const auto* tentacle : engine().world.FindActive<Level14_JellyfishTentacles>()) {
+                          const float angle = std::remainder(tentacle->object().LocalAngle(), 360);
+                          auto [least, most] = reach.try_emplace(tentacle, angle, angle).first->second;
+                          reach[tentacle] = {std::min(least, angle), std::max(most, angle)};
+                          if (std::max(most, angle) - std::min(least, angle) > 4) ++swinging;
+                      }
+                      return swinging == 6;
+                  }},
                  Any<Level14_JellyfishTentacles>("a tentacle swings wide",
                                                  [](auto& tentacle) {
                                                      return std::abs(std::remainder(
