@@ -270,7 +270,7 @@ TEST(HorseScene, AFlowerWithNowhereToHopHeadsForTheView) {
 
     const Vec2 place = flower.GetNewPos();
     EXPECT_FALSE(flower.IsCheckPos(place));
-    EXPECT_LT(place.x, stray.X() - 100);
+    EXPECT_LT(place.x, stray.X() - 170);  // the best of its draws
 }
 
 }  // namespace
