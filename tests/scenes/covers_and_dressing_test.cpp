@@ -35,20 +35,49 @@ Sight Wears(const std::vector<std::string>& bones) {
     });
 }
 
-// A second controller is given a row of points on which its rule cannot be kept, and still makes its covers.
-// The row crosses the view twice, so the covers made on its second pass find the whole width taken.
+// A second controller, on a row of points that crosses the view twice, so that the covers made on its second
+// pass find the whole width taken.
+template <class Controller>
+Controller& OnRow(int points) {
+    SceneObject& row = NewObject("Row");
+    const int lap = (points + 1) / 2;
+    for (int i = 0; i < points; ++i)
+        row.AddChild("Point", {View().left() + View().size.x * (i % lap) / (lap - 1), 0, 0});
+    Controller& controller = NewObject("Crowded").Add<Controller>();
+    controller.ItemPointContainerGO = row;
+    return controller;
+}
+
+// The rule of the controller cannot be kept on that row, and it still makes its covers.
 template <class Controller>
 Sight CopesWithRow(int points) {
     return {"a crowded row gets its covers",
             [points, controller = Ref<Controller>()](const Session&) mutable {
                 if (controller) return std::ssize(controller->Items()) == points;
-                SceneObject& row = NewObject("Row");
-                const int lap = (points + 1) / 2;
-                for (int i = 0; i < points; ++i)
-                    row.AddChild("Point", {View().left() + View().size.x * (i % lap) / (lap - 1), 0, 0});
-                controller = NewObject("Crowded").Add<Controller>();
-                controller->ItemPointContainerGO = row;
+                controller = OnRow<Controller>(points);
                 return false;
+            }};
+}
+
+// More paths of stones, each on a row of that many points, have all chosen their targets at those places.
+struct TargetRow {
+    int points;
+    std::vector<int> places;
+};
+
+Sight TargetsOnRows(TargetRow en, TargetRow ru) {
+    return {"the rows' targets are where they should be",
+            [en, ru, paths = std::vector<Ref<Level10_PathController>>()](const Session&) mutable {
+                const TargetRow& row = ConfigMain::IsRussian() ? ru : en;
+                std::erase_if(paths, [](const auto& path) { return !path; });
+                while (paths.size() < 4) paths.emplace_back(OnRow<Level10_PathController>(row.points));
+                return std::ranges::all_of(paths, [&](const auto& path) {
+                    std::vector<int> targets;
+                    for (int place = 0; place < std::ssize(path->Items()); ++place) {
+                        if (path->Items()[place]->selfSprite->Image() == "target") targets.push_back(place);
+                    }
+                    return std::ssize(path->Items()) == row.points && targets == row.places;
+                });
             }};
 }
 
@@ -153,6 +182,12 @@ TEST(IguanaScene, BarrelBoxAndFlagLieUnderWellSpacedTargetsInBothLanguages) {
 
 TEST(IguanaScene, APathTooShortForItsTargetsDoesNotHang) {
     ExpectInPlay({.scene = "Letter_10I", .seen = {CopesWithRow<Level10_PathController>(4)}});
+}
+
+// In Russian no three of stones 3 to 9 stand four apart, and only 3, 6 and 9 stand three apart. In English
+// only 0, 2 and 4 of five stones stand two apart.
+TEST(IguanaScene, ACrowdedPathSpacesItsTargetsAsWidelyAsItCanInBothLanguages) {
+    ExpectInPlay({.scene = "Letter_10I", .seen = {TargetsOnRows({5, {0, 2, 4}}, {10, {3, 6, 9}})}});
 }
 
 TEST(PenguinScene, TheChickenGetsEveryGarmentInBothLanguages) {
