@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "framework/config/config_main.h"
@@ -56,6 +57,23 @@ Sight CopesWithRow(int points) {
                 if (controller) return std::ssize(controller->Items()) == points;
                 controller = OnRow<Controller>(points);
                 return false;
+            }};
+}
+
+// On that row the controller cannot keep its covers' start points 50 apart, and still spreads them out.
+template <class Controller>
+Sight SpreadsOnRow(int points, float least) {
+    return {"a crowded row's covers start well apart",
+            [points, least, controller = Ref<Controller>()](const Session&) mutable {
+                if (!controller) controller = OnRow<Controller>(points);
+                const auto& covers = controller->Items();
+                if (std::ssize(covers) < points) return false;
+                float nearest = std::numeric_limits<float>::max();
+                for (std::size_t i = 0; i < covers.size(); ++i) {
+                    for (std::size_t j = 0; j < i; ++j)
+                        nearest = std::min(nearest, Distance(covers[i]->beginPos, covers[j]->beginPos));
+                }
+                return nearest >= least;
             }};
 }
 
@@ -212,8 +230,10 @@ TEST(PenguinScene, ASkyFullOfSnowflakesDoesNotHang) {
     ExpectInPlay({.scene = "Letter_17P", .seen = {CopesWithRow<Level17_SnowflakeController>(80)}});
 }
 
-TEST(AlienScene, ASkyFullOfAsteroidsDoesNotHang) {
-    ExpectInPlay({.scene = "Letter_103", .seen = {CopesWithRow<Level103_AsteroidController>(100)}});
+TEST(AlienScene, ASkyFullOfAsteroidsDoesNotHangAndTheyStillStartApart) {
+    ExpectInPlay({.scene = "Letter_103",
+                  .seen = {CopesWithRow<Level103_AsteroidController>(100),
+                           SpreadsOnRow<Level103_AsteroidController>(100, 10)}});
 }
 
 TEST(AntScene, TheChinchillaGetsEveryGarmentAndABeeBuzzesOffInBothLanguages) {
