@@ -51,19 +51,49 @@ def seams():
                                f"bend at the seam {seam:.4f}, nearby {nearby:.4f}")
 
 
+def _says(line, name):
+    """Whether the name, as its own clip writes it, stands as a word or words in this line."""
+    return re.search(rf"(?<![\w+]){re.escape(name)}(?!\w)", line.text, re.IGNORECASE) is not None
+
+
+def _words(phonemes):
+    words = {}
+    for phoneme in phonemes:
+        words.setdefault(phoneme.word_id, []).append(phoneme.name)
+    return list(words.values())
+
+
+def _holds(runs, wanted):
+    """Whether some runs of phonemes in a row make up the wanted ones."""
+    spans = [(start, end) for start in range(len(runs)) for end in range(start + 1, len(runs) + 1)]
+    return any(sum(runs[start:end], []) == wanted for start, end in spans)
+
+
+def _is_as_intended(line, take, wanted):
+    if line.phrase.endswith("_sound"):
+        # A sound is cut out of its word, which must hold the phonemes that the line names;
+        # a letter without a sound says so in words.
+        return line.sound == wanted and (not wanted or _holds([[phoneme.name] for phoneme in take.spoken], wanted))
+    words = _words(voices.kept_phonemes(line, take))
+    return sum(words, []) == wanted if line.phrase.endswith("_letter") else _holds(words, wanted)
+
+
 def letters():
+    """Every clip that says a letter's name or its sound, against the names and sounds taught at school."""
     for language, table in intended.LETTERS.items():
         lines = {line.phrase: line for line in sources.lines(language)}
-        named = [lines[f"Letters/{letter}_letter"] for letter in table]
-        takes = festival.read_aloud(language, [line.spoken for line in named])
-        wrong = []
-        for (letter, wanted), line, take in zip(table.items(), named, takes):
-            name = [phoneme.name for phoneme in voices.kept_phonemes(line, take)]
-            # Recording a sound fails unless the synthesiser did choose the phonemes that its line names.
-            chosen = name + ["/"] + lines[f"Letters/{letter}_sound"].sound
-            if chosen != wanted.split():
-                wrong.append(f"\n       {letter}: {' '.join(chosen)}, intended {wanted}")
-        yield not wrong, f"{language}: {len(table) - len(wrong)} of {len(table)} letters as intended" + "".join(wrong)
+        jobs = []  # a clip and the phonemes that it must say
+        for letter, wanted in table.items():
+            name, sound = (part.split() for part in wanted.split("/"))
+            clips = {kind: lines[f"Letters/{letter}_{kind}"] for kind in ("letter", "sound", "1", "2")}
+            written = clips["letter"].text.rpartition(")")[2].strip(" .")
+            jobs += [(clips["letter"], name), (clips["2"], name), (clips["sound"], sound)]
+            jobs += [(clips["1"], name)] if _says(clips["1"], written) else []
+        takes = festival.read_aloud(language, [line.spoken for line, _ in jobs])
+        wrong = [f"\n       {line.phrase}: {' '.join(p.name for p in take.spoken)}, intended {' '.join(wanted)}"
+                 for (line, wanted), take in zip(jobs, takes) if not _is_as_intended(line, take, wanted)]
+        yield not wrong, (f"{language}: {len(jobs) - len(wrong)} of {len(jobs)} clips say their letter's name or sound "
+                          "as intended" + "".join(wrong))
 
 
 def stresses():
