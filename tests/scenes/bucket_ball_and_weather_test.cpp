@@ -68,8 +68,17 @@ TEST(RaccoonScene, TheBucketRunsDownTheStrokesThatLeadDownInBothLanguages) {
     EXPECT_EQ(LetterPicture().Get<Level6_LettersController>()->pathArrayDirectionHorisontal, sideways);
 }
 
-TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCounted) {
+TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCountedInBothLanguages) {
     using Ball = Level8_BallController;
+    std::vector<Ref<CatchingAnimalItem>> treats;  // one is dropped at every bounce
+    const auto countsWrong = [&](const Session&) {
+        for (CatchingAnimalItem* treat : engine().world.FindActive<CatchingAnimalItem>()) {
+            if (std::ranges::none_of(treats, [&](const auto& each) { return each.Is(*treat); }))
+                treats.emplace_back(treat);
+        }
+        return TextCounterController::instance &&
+               TextCounterController::instance->Count() != std::ssize(treats);
+    };
     using enum Ball::DIRECTION;
     const auto rolls = [](Ball::DIRECTION way, float turn) {
         return [=, last = 0.f](Ball& ball) mutable {
@@ -86,6 +95,7 @@ TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCounted) {
                             [](auto& ball) {
                                 return ball.IsJumping() && TextCounterController::instance->Count() == 0;
                             }),
+                  {"the counter differs from the bounces", countsWrong},
                   Any<Ball>("it walks", [](auto& ball) { return ball.selfAnim->IsPlaying("Move"); })},
     });
 }

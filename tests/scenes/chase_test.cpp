@@ -1,5 +1,7 @@
 #include "framework/config/config_main.h"
+#include "mechanics/bonus/letter_eater_controller.h"
 #include "mechanics/catching/level_general_catching.h"
+#include "mechanics/letters/animals_name_generator.h"
 #include "playtest/finger.h"
 #include "support/sights.h"
 
@@ -64,6 +66,53 @@ TEST(Chase, DraggingOntoTheChasedBothPushesAndCatchesInBothLanguages) {
         EXPECT_GT(chase.pushed, 0.2f);
         EXPECT_GT(chase.chasing, 8);
         EXPECT_LT(chase.chasing, 40);
+    }
+}
+
+struct Role {
+    const char* letter = nullptr;  // none where the language does not play the scene
+    const char* name = nullptr;    // as it is spelled
+};
+
+struct Cast {
+    const char* scene;
+    Role en;
+    Role ru;
+    bool hasBonusStage;
+};
+
+TEST(Chase, EachSceneTeachesItsOwnCharacterWithItsAnimalAndHasItsBonusStageInBothLanguages) {
+    const Cast cast[] = {
+        {"Letter_1A", {"A", "ALLIGATOR"}, {"А", "АЛЛИГАТОР"}, true},
+        {"Letter_3W", {"W", "WOLF"}, {"В", "ВОЛК"}, true},
+        {"Letter_6E", {"4", "FOUR"}, {"Е", "ЕНОТ"}, false},
+        {"Letter_7Ee", {"H", "HEDGEHOG"}, {"Ё", "ЁЖ"}, false},
+        {"Letter_8J", {"G", "GIRAFFE"}, {"Ж", "ЖИРАФ"}, false},
+        {"Letter_13L", {"F", "FOX"}, {"Л", "ЛИСА"}, true},
+        {"Letter_18R", {"X", "X-RAY\\FISH"}, {"Р", "РЫБА"}, false},
+        {"Letter_19S", {"E", "ELEPHANT"}, {"С", "СЛОН"}, true},
+        {"Letter_20T", {"T", "TIGER"}, {"Т", "ТИГР"}, false},
+        {"Letter_24C", {"7", "SEVEN"}, {"Ц", "ЦЫПЛЁНОК"}, true},
+        {"Letter_27Sch", {}, {"Щ", "ЩУКА"}, false},
+        {"Letter_28Tz", {"B", "BEAR"}, {"Ъ", "МИШКА\\ОБЪЕДАЛА"}, true},
+        {"Letter_30Mz", {}, {"Ь", "ОЛЕНЬ"}, true},
+        {"Letter_32Ju", {"2", "TWO"}, {"Ю", "ЮРУМИ"}, true},
+        {"Letter_100", {"0", "ZERO"}, {"0", "НОЛЬ"}, false},
+        {"Letter_106", {"6", "SIX"}, {"6", "ШЕСТЬ"}, false},
+        {"Letter_107", {"C", "CAT"}, {"7", "СЕМЬ"}, true},
+        {"Letter_109", {"V", "VAMPIRE\\BAT"}, {"9", "ДЕВЯТЬ"}, false},
+    };
+    for (const Cast& each : cast) {
+        SCOPED_TRACE(each.scene);
+        Session session({});
+        const Role role = ConfigMain::CurrentLanguage() == "ru" ? each.ru : each.en;
+        ASSERT_EQ(ConfigMain::GetLevelStructBySceneName(each.scene) != nullptr, role.letter != nullptr);
+        if (!role.letter) continue;
+        OpenAt(each.scene);
+        ASSERT_TRUE(session.WaitForScene(each.scene));
+        EXPECT_EQ(SceneLetter().letterSrtuct.strText, role.letter);
+        EXPECT_EQ(SceneLetter().strAnimalName, role.name);
+        EXPECT_EQ(bool(LetterEaterController::instance), each.hasBonusStage);
     }
 }
 

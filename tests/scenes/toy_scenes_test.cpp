@@ -2,6 +2,7 @@
 
 #include "framework/util/useful_features.h"
 #include "mechanics/motion/fall_down_object.h"
+#include "mechanics/scenery/sea_animals_step.h"
 #include "scenes/catching/level100_robot/level100.h"
 #include "scenes/catching/level106_ghost/level106.h"
 #include "scenes/catching/level109_bat/ghost_items.h"
@@ -35,11 +36,25 @@ TEST(FlungAnimal, IsNeverLeftOutOfSightInBothLanguages) {
 }
 
 TEST(PikeScene, StonesAreCountedAndTrashFallsOnceInBothLanguages) {
+    constexpr float kSurface = 300;  // of the river, as it is drawn
     const auto isFalling = [](Level27_Item& item) { return item.object().Get<FallDownObject>() != nullptr; };
+    const auto isFlying = [](Level27_Item& item) {
+        return item.IsStone() && !IsWatched(item) && item.object().Scale().x < 0.4f;
+    };
+    std::vector<Ref<Level27_Item>> stones;  // only the counter does away with one
+    const auto countsAnother = [&](Level27_TextCounter& counter) {
+        for (Level27_Item* item : engine().world.FindActive<Level27_Item>()) {
+            const bool isKnown =
+                std::ranges::any_of(stones, [&](const auto& each) { return each.Is(*item); });
+            if (item->IsStone() && !isKnown) stones.emplace_back(item);
+        }
+        return counter.Count() != std::ranges::count_if(stones, [](const auto& stone) { return !stone; });
+    };
     ExpectInPlay({
         .scene = "Letter_27Sch",
         .seen = {Any<Level27_TextCounter>("two stones are counted",
                                           [](auto& counter) { return counter.Count() == 2; }),
+                 Any<Level27_Item>("a stone flies into the counter", isFlying),
                  Any<Level27_Item>("trash falls", isFalling),
                  Any<Level27_PikeController>("the pike idles after a drag",
                                              [](auto& pike) {
@@ -51,6 +66,10 @@ TEST(PikeScene, StonesAreCountedAndTrashFallsOnceInBothLanguages) {
                                     [&](auto& item) { return isFalling(item) && IsWatched(item); }),
                   Any<Level27_Item>("a stone falls",
                                     [&](auto& item) { return isFalling(item) && item.IsStone(); }),
+                  Any<Level27_TextCounter>("a stone is counted before it has flown in, or twice",
+                                           countsAnother),
+                  Any<SeaAnimalsStep>("the pike leaves a wake above the water",
+                                      [](auto& wake) { return wake.object().Y() > kSurface; }),
                   Any<Level27_ParticlesBubble>(
                       "a bubble rises into the air",
                       [](auto& bubble) { return engine().clock.realTime > 5 && bubble.object().Y() > 330; })},
