@@ -132,7 +132,10 @@ TEST(ElephantScene, ItThundersAndSplashesAndOneRainbowIsOutAtATime) {
                                           hasShone |= sky.selfSprite->color.a == 1;
                                           return hasShone && !sky.isShow;
                                       })},
-        .never = {{"two rainbows", [&](const Session&) { return rainbowsOut() > 1; }}},
+        .never = {{"two rainbows", [&](const Session&) { return rainbowsOut() > 1; }},
+                  Any<CatchingAnimalItem>(
+                      "something that it dropped is eaten",
+                      [](CatchingAnimalItem& item) { return item.object().Get<AnimalsEat>(); })},
     });
 }
 

@@ -102,6 +102,11 @@ TEST(DeerScene, BellsAndBallsComeToRestForAnotherTapAndCandyIsEatenInBothLanguag
 }
 
 TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
+    std::set<const Level100_Lamp*> haveShone;
+    const auto isDarkAgain = [&](Level100_Lamp& lamp) {
+        if (lamp.selfSprite->Image() != "lamp_off") haveShone.insert(&lamp);
+        return haveShone.contains(&lamp) && lamp.selfSprite->Image() == "lamp_off";
+    };
     const auto colours = [] {
         std::multiset<Level100_General::LAMP_COLOR> dropped;
         for (const auto* button : engine().world.FindActive<Level100_Button>())
@@ -117,7 +122,8 @@ TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
                           if (MarginInView(lamp->selfSprite->Bounds()) > 40) lit += lamp->selfSprite->Image();
                       }
                       return lit == "lamp_1lamp_2lamp_3lamp_4";
-                  }}},
+                  }},
+                 Any<Level100_Lamp>("a lamp switched twice is dark again", isDarkAgain)},
         .never = {Any<Level100_Button>("a colour comes twice",
                                        [&](auto& button) { return colours().count(button.selfColor) > 1; }),
                   Heard("/catch")},
