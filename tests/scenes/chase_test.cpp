@@ -69,6 +69,24 @@ TEST(Chase, DraggingOntoTheChasedBothPushesAndCatchesInBothLanguages) {
     }
 }
 
+TEST(Chase, LeftAloneOnItsStrokeTheChasedPutsOutItsTongueInBothLanguages) {
+    for (const std::string& scene : CatchingScenes()) {
+        SCOPED_TRACE(scene);
+        Session session({});
+        OpenAt(scene);
+        ASSERT_TRUE(session.WaitForScene(scene));
+        const CatchingLittleAnimal& chased =
+            *GamesGeneral::instance.As<LevelGeneralCatching>()->script_LittleAnimal;
+        if (chased.selfAnim->BoneIndex("Mouth") < 0) continue;  // a ball has nothing to put out
+        while (!chased.IsOnPath()) session.Step();
+        bool isOut = false;
+        for (const double until = session.Now() + 8; !isOut && session.Now() < until; session.Step())
+            isOut = chased.selfAnim->IsPlaying("ShowTongue");
+        EXPECT_TRUE(isOut);
+        EXPECT_GE(chased.selfAnim->BoneIndex("Tongue"), 0) << "it has none to put out";
+    }
+}
+
 struct Role {
     const char* letter = nullptr;  // none where the language does not play the scene
     const char* name = nullptr;    // as it is spelled
