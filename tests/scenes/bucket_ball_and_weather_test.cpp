@@ -71,13 +71,16 @@ TEST(RaccoonScene, TheBucketRunsDownTheStrokesThatLeadDownInBothLanguages) {
 TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCountedInBothLanguages) {
     using Ball = Level8_BallController;
     std::vector<Ref<CatchingAnimalItem>> treats;  // one is dropped at every bounce
+    Ref<TextCounterController> counting;          // in this play of the level
     const auto countsWrong = [&](const Session&) {
+        if (!TextCounterController::instance) return false;
+        if (!counting.Is(*TextCounterController::instance))
+            treats.clear(), counting = TextCounterController::instance;
         for (CatchingAnimalItem* treat : engine().world.FindActive<CatchingAnimalItem>()) {
             if (std::ranges::none_of(treats, [&](const auto& each) { return each.Is(*treat); }))
                 treats.emplace_back(treat);
         }
-        return TextCounterController::instance &&
-               TextCounterController::instance->Count() != std::ssize(treats);
+        return TextCounterController::instance->Count() != std::ssize(treats);
     };
     using enum Ball::DIRECTION;
     const auto rolls = [](Ball::DIRECTION way, float turn) {

@@ -1,4 +1,5 @@
 #include "framework/hud/text_counter_controller.h"
+#include "mechanics/motion/move_random_traectory.h"
 #include "mechanics/patterns/letter_cover.h"
 #include "scenes/catching/level13_fox/egg.h"
 #include "scenes/catching/level13_fox/level13.h"
@@ -14,6 +15,26 @@ float Painted() {
 }
 
 TEST(FoxScene, EachEggIsCountedOnceAsItsChickHatchesInBothLanguages) {
+    // Each flying chick cheeps again after 1 to 3 s: once it has flown for t seconds it has cheeped t / 3
+    // times at least, not counting a first cheep that may not have started yet, and 1 + t times at most.
+    struct Beat {
+        double flightTime = 0;  // of all chicks together, while the letter shows
+        int cheeps = 0;
+        std::size_t clipsHeard = 0;
+    } beat;
+    Ref<GamesGeneral> level;  // the play that is counted
+    const auto cheepsOffBeat = [&](const Session& session) {
+        if (!level.Is(Level())) beat = {}, level = Level();
+        for (; beat.clipsHeard < session.clips.size(); ++beat.clipsHeard)
+            beat.cheeps += session.clips[beat.clipsHeard].find("Effects/chiken_") != std::string::npos;
+        if (!LetterPicture().IsActive()) return false;
+        const auto chicks = engine().world.FindActive<Level13_LittleChickenController>();
+        const auto flying = std::ranges::count_if(chicks, [](auto* chick) {
+            return chick->object().template Get<MoveRandomTraectory>() != nullptr;
+        });
+        beat.flightTime += flying * session.FrameTime();
+        return beat.cheeps + flying < beat.flightTime / 3 || beat.cheeps > flying + beat.flightTime;
+    };
     ExpectInPlay({
         .scene = "Letter_13L",
         .seen = {Any<Level13_ChickenController>("the hen is pushed",
@@ -25,8 +46,9 @@ TEST(FoxScene, EachEggIsCountedOnceAsItsChickHatchesInBothLanguages) {
                                   [](auto& egg) { return egg.selfSprite->Image() == "egg_2"; }),
                  Any<Level13_LittleChickenController>(
                      "a chick flies", [](auto& chick) { return chick.selfAnim->IsPlaying("Fly"); }),
-                 Heard("catch_chiken")},
-        .never = {{"the counter differs from the chicks",
+                 Heard("catch_chiken"), Heard("Effects/chiken_")},
+        .never = {{"the chicks cheep off the beat", cheepsOffBeat},
+                  {"the counter differs from the chicks",
                    [](const Session&) {
                        return LetterPicture().IsActive() &&
                               TextCounterController::instance->Count() !=

@@ -42,7 +42,9 @@ TEST(PikeScene, StonesAreCountedAndTrashFallsOnceInBothLanguages) {
         return item.IsStone() && !IsWatched(item) && item.object().Scale().x < 0.4f;
     };
     std::vector<Ref<Level27_Item>> stones;  // only the counter does away with one
+    Ref<Level27_TextCounter> counting;      // in this play of the level
     const auto countsAnother = [&](Level27_TextCounter& counter) {
+        if (!counting.Is(counter)) stones.clear(), counting = counter;
         for (Level27_Item* item : engine().world.FindActive<Level27_Item>()) {
             const bool isKnown =
                 std::ranges::any_of(stones, [&](const auto& each) { return each.Is(*item); });
@@ -102,10 +104,11 @@ TEST(DeerScene, BellsAndBallsComeToRestForAnotherTapAndCandyIsEatenInBothLanguag
 }
 
 TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
-    std::set<const Level100_Lamp*> haveShone;
+    std::vector<Ref<Level100_Lamp>> haveShone;
     const auto isDarkAgain = [&](Level100_Lamp& lamp) {
-        if (lamp.selfSprite->Image() != "lamp_off") haveShone.insert(&lamp);
-        return haveShone.contains(&lamp) && lamp.selfSprite->Image() == "lamp_off";
+        const bool hasShone = std::ranges::any_of(haveShone, [&](const auto& each) { return each.Is(lamp); });
+        if (lamp.selfSprite->Image() != "lamp_off" && !hasShone) haveShone.emplace_back(lamp);
+        return hasShone && lamp.selfSprite->Image() == "lamp_off";
     };
     const auto colours = [] {
         std::multiset<Level100_General::LAMP_COLOR> dropped;
