@@ -84,6 +84,37 @@ TEST(LevelFlow, GreetingAndPraiseAreSaidInOrderInBothLanguages) {
                   : "paint_ready paint_ready_letter F_letter repeat letter F_letter sound F_sound good");
 }
 
+// Their letters begin no word, so the animal's own line names the letter, and there is no sound to repeat.
+TEST(LevelFlow, TheBearAndTheDeerGreetWithTheirOwnLineAndAskOnlyForTheLetterInBothLanguages) {
+    const bool isRussian = [] {
+        const Session session({});
+        return ConfigMain::IsRussian();
+    }();
+    const struct {
+        const char* scene;
+        const char* en;  // the name of the letter's clips
+        const char* ru;
+    } cases[] = {{"Letter_28Tz", "B", "Tz"}, {"Letter_30Mz", nullptr, "Mz"}};
+    for (const auto& each : cases) {
+        const char* letter = isRussian ? each.ru : each.en;
+        if (!letter) continue;
+        SCOPED_TRACE(each.scene);
+        const std::string x = letter;
+        OpenLevel level(each.scene);
+        level.Until([] { return !engine().world.FindActive<TutorialObject>().empty(); });
+        level.Wait(0.5f);
+        EXPECT_EQ(level.Spoken(), "hi " + x + "_1 paint paint_letter " + x + "_letter " + x + "_task");
+
+        level.PlayToPraise();
+        level.Wait(0.1f);
+        level.Spoken();
+        level.Until([&] { return level.Count(std::string("StartLetterEater_") + each.scene) > 0; });
+        EXPECT_EQ(level.Spoken(), std::string("paint_ready ") +
+                                      (isRussian ? "paint_letter " : "paint_ready_letter ") + x +
+                                      "_letter repeat letter " + x + "_letter good next_letter");
+    }
+}
+
 TEST(LevelFlow, AChildWhoDoesNothingIsHelpedAgainAndAgain) {
     for (const char* scene : {kFox, kZebra, kSquirrel, "Letter_5D"}) {
         OpenLevel level(scene);
