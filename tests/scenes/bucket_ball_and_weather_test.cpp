@@ -103,7 +103,7 @@ TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCountedInBothLanguages) {
     });
 }
 
-TEST(FishScene, StarsSkipAwayAndAreNeverEaten) {
+TEST(FishScene, StarsSkipAwayAndAreNeverEatenInBothLanguages) {
     ExpectInPlay({
         .scene = "Letter_18R",
         .seen = {Any<MoveItemByScreen>("a star skips"), Heard("Effects/fish_"),
@@ -116,7 +116,21 @@ TEST(FishScene, StarsSkipAwayAndAreNeverEaten) {
     });
 }
 
-TEST(ElephantScene, ItThundersAndSplashesAndOneRainbowIsOutAtATime) {
+TEST(ElephantScene, ItThundersAndSplashesAndOneRainbowIsOutAtATimeInBothLanguages) {
+    // Two seconds to fade in, two to five to stay, and two to fade out.
+    constexpr Vec2 kShining{6 - 0.1f, 9 + 0.1f};
+    double since = -1;
+    Ref<Level19_Rainbow> watched;  // in this play of the level
+    const auto shinesTooLongOrShort = [&](const Session& session) {
+        return std::ranges::any_of(engine().world.FindActive<Level19_Rainbow>(), [&](auto* sky) {
+            if (!watched.Is(*sky)) since = -1, watched = sky;
+            const bool isShining = sky->selfSprite->color.a > 0;
+            if (isShining && since < 0) since = session.Now();
+            const double shone = since < 0 ? 0 : session.Now() - since;
+            if (!isShining) since = -1;
+            return shone > kShining.y || (!isShining && shone > 0 && shone < kShining.x);
+        });
+    };
     const auto rainbowsOut = [] {
         const auto shining = std::ranges::count_if(engine().world.FindActive<Level19_Rainbow>(),
                                                    [](auto* sky) { return sky->selfSprite->color.a > 0; });
@@ -136,13 +150,14 @@ TEST(ElephantScene, ItThundersAndSplashesAndOneRainbowIsOutAtATime) {
                                           return hasShone && !sky.isShow;
                                       })},
         .never = {{"two rainbows", [&](const Session&) { return rainbowsOut() > 1; }},
+                  {"the rainbow shines too long, or too short", shinesTooLongOrShort},
                   Any<CatchingAnimalItem>(
                       "something that it dropped is eaten",
                       [](CatchingAnimalItem& item) { return item.object().Get<AnimalsEat>(); })},
     });
 }
 
-TEST(TigerScene, FeathersNeverRest) {
+TEST(TigerScene, FeathersNeverRestInBothLanguages) {
     constexpr int kLongestPause = 60;  // frames; after a short gust it ends its spin on the spot
     struct Watch {
         Vec3 place{};

@@ -18,7 +18,7 @@ bool IsOnItsWayToBeEaten(Behaviour& food) {
     return eat && !eat->isFoodFallDown;
 }
 
-TEST(AlligatorScene, MeatIsEatenAndFruitSpatOut) {
+TEST(AlligatorScene, MeatIsEatenAndFruitSpatOutInBothLanguages) {
     using Food = Level1_MonkeyItem;
     const auto isFruit = [](Food& food) { return food.SelfFoodType() >= FOOD_TYPE::orange; };
     ExpectInPlay({
@@ -50,7 +50,7 @@ TEST(CatScene, TheMouseBringsEachOfItsFiveFoodsAndTheCatEatsThemAllInBothLanguag
     });
 }
 
-TEST(WolfScene, TheBalloonThatTheRabbitHeldFloatsOff) {
+TEST(WolfScene, TheBalloonThatTheRabbitHeldFloatsOffInBothLanguages) {
     using Balloon = Level3_RabbitItem;
     std::string held;  // a frame ago
     Ref<Balloon> newest;
@@ -72,7 +72,7 @@ TEST(WolfScene, TheBalloonThatTheRabbitHeldFloatsOff) {
     });
 }
 
-TEST(BearScene, TheBuzzStopsWithTheBee) {
+TEST(BearScene, TheBuzzStopsWithTheBeeInBothLanguages) {
     double lastMoved = 0;
     const auto buzzesAtRest = [&](const Session& session) {
         for (auto* bee : engine().world.FindActive<Level28_BeeController>()) {
@@ -87,7 +87,7 @@ TEST(BearScene, TheBuzzStopsWithTheBee) {
     });
 }
 
-TEST(AnteaterScene, TheTongueIsOutWhileItIsHeldAndOnlyTheCactusIsSpatOut) {
+TEST(AnteaterScene, TheTongueIsOutWhileItIsHeldAndOnlyTheCactusIsSpatOutInBothLanguages) {
     using Food = Level32_FoodItem;
     const auto tongue = [](const char* clip) {
         return Any<Level32_YurumiController>(
@@ -102,7 +102,7 @@ TEST(AnteaterScene, TheTongueIsOutWhileItIsHeldAndOnlyTheCactusIsSpatOut) {
     });
 }
 
-TEST(AnteaterScene, HeldIntoTheBonusStageItPutsItsTongueAway) {
+TEST(AnteaterScene, HeldIntoTheBonusStageItPutsItsTongueAwayInBothLanguages) {
     Session session({});
     OpenAt("Letter_32Ju");
     EXPECT_TRUE(session.WaitForScene("Letter_32Ju"));

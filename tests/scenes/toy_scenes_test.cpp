@@ -103,7 +103,7 @@ TEST(DeerScene, BellsAndBallsComeToRestForAnotherTapAndCandyIsEatenInBothLanguag
     });
 }
 
-TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
+TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInViewInBothLanguages) {
     std::vector<Ref<Level100_Lamp>> haveShone;
     const auto isDarkAgain = [&](Level100_Lamp& lamp) {
         const bool hasShone = std::ranges::any_of(haveShone, [&](const auto& each) { return each.Is(lamp); });
@@ -134,7 +134,7 @@ TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInView) {
     });
 }
 
-TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSight) {
+TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSightInBothLanguages) {
     float lastX = 0;
     float lastAlpha = 0;
     const auto jumps = [&](Level106_Skeleton& skeleton) {
