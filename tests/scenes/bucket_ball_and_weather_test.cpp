@@ -104,15 +104,31 @@ TEST(GiraffeScene, TheBallRollsItsWayAndEveryBounceIsCountedInBothLanguages) {
 }
 
 TEST(FishScene, StarsSkipAwayAndAreNeverEatenInBothLanguages) {
+    constexpr float kShortestSkip = 100;
+    std::vector<std::pair<Ref<Level18_StarItem>, Vec2>> firstTaps;
+    const auto hasSkipped = [&](Level18_StarItem& star) {
+        if (!star.object().Get<MoveItemByScreen>()) return false;
+        const Vec2 here = star.object().Position();
+        const auto tap =
+            std::ranges::find_if(firstTaps, [&](const auto& each) { return each.first.Is(star); });
+        if (tap == firstTaps.end()) return firstTaps.emplace_back(star, here), false;
+        return Distance(here, tap->second) > kShortestSkip - 1;
+    };
     ExpectInPlay({
         .scene = "Letter_18R",
         .seen = {Any<MoveItemByScreen>("a star skips"), Heard("Effects/fish_"),
+                 Any<Level18_StarItem>("a star skips a fair way", hasSkipped),
                  Any<Level18_FishController>("the fish idles where it was let go",
                                              [](auto& fish) {
                                                  return fish.selfAnim->IsPlaying("Static") &&
                                                         fish.object().Y() > 100;
                                              })},
-        .never = {Any<AnimalsEat>("a star is eaten")},
+        .never = {Any<AnimalsEat>("a star is eaten"),
+                  Any<Level18_StarItem>("a star skips out of the view",
+                                        [](auto& star) {
+                                            const Rect bounds = star.selfSprite->Bounds();
+                                            return MarginInView(bounds) < -bounds.size.x / 4;  // it tumbles
+                                        })},
     });
 }
 
