@@ -98,7 +98,9 @@ TEST(AnteaterScene, TheTongueIsOutWhileItIsHeldAndOnlyTheCactusIsSpatOutInBothLa
         .seen = {tongue("ShowTongue"), tongue("MoveTongue"), tongue("HideTongue"), Heard("not_eat_cactus"),
                  Any<Food>("fruit is eaten", IsOnItsWayToBeEaten)},
         .never = {Any<Food>("fruit is spat out",
-                            [](auto& food) { return !food.IsCactus() && IsSpatOut(food); })},
+                            [](auto& food) { return !food.IsCactus() && IsSpatOut(food); }),
+                  Any<Food>("the cactus is eaten",
+                            [](auto& food) { return food.IsCactus() && IsOnItsWayToBeEaten(food); })},
     });
 }
 

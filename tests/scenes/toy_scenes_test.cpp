@@ -135,6 +135,12 @@ TEST(RobotScene, EachColourIsDroppedOnceAndSwitchesItsOwnLampInViewInBothLanguag
 }
 
 TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSightInBothLanguages) {
+    constexpr float kLeastBob = 5;
+    Vec2 heights{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    const auto bobs = [&](Level106_Ship& ship) {
+        heights = {std::min(heights.x, ship.object().Y()), std::max(heights.y, ship.object().Y())};
+        return heights.y - heights.x > kLeastBob - 0.1f;
+    };
     float lastX = 0;
     float lastAlpha = 0;
     const auto jumps = [&](Level106_Skeleton& skeleton) {
@@ -145,7 +151,7 @@ TEST(GhostScene, TheSkeletonShowsAtCatchesAndNeverJumpsInSightInBothLanguages) {
         .scene = "Letter_106",
         .seen = {Any<Level106_Skeleton>("the skeleton shows",
                                         [](auto& skeleton) { return skeleton.selfAnim->color.a == 1; }),
-                 Sways<Level106_Ship>(), Heard("catch_lamp")},
+                 Sways<Level106_Ship>(), Any<Level106_Ship>("it bobs", bobs), Heard("catch_lamp")},
         .never = {Any<Level106_Skeleton>("the skeleton jumps in sight", jumps),
                   Any<Level106_Skeleton>(
                       "the skeleton outstays the game",
