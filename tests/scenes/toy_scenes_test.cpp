@@ -38,7 +38,7 @@ TEST(FlungAnimal, IsNeverLeftOutOfSightInBothLanguages) {
 TEST(PikeScene, StonesAreCountedAndTrashFallsOnceInBothLanguages) {
     constexpr float kSurface = 300;  // of the river, as it is drawn
     const auto isFalling = [](Level27_Item& item) { return item.object().Get<FallDownObject>() != nullptr; };
-    const auto isFlying = [](Level27_Item& item) {
+    const auto isFlying = [](Level27_Item& item) {  // it lies at half size, and shrinks on its way
         return item.IsStone() && !IsWatched(item) && item.object().Scale().x < 0.4f;
     };
     std::vector<Ref<Level27_Item>> stones;  // only the counter does away with one
