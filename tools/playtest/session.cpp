@@ -31,6 +31,7 @@ Session::~Session() {
 void Session::Step() {
     constexpr int kFramesBetweenLooks = 10;
     runFrame(frameTime_);
+    if (engine_->scenes.ActiveName() != scene_) Trace("scene", scene_ = engine_->scenes.ActiveName());
     if (engine_->clock.frame % kFramesBetweenLooks == 0) LookForPlaceholders();
     if (onFrame) onFrame();
 }

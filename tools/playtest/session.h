@@ -10,7 +10,7 @@ struct SessionOptions {
     Vec2 screen{768, 1024};
     unsigned seed = 1;
     float framesPerSecond = 60;
-    bool isTraced = false;         // prints each clip as it starts, and each analytics event
+    bool isTraced = false;         // prints each scene and clip as it starts, and each analytics event
     bool isMuted = false;          // music, voice and effects are stored as switched off
     Graphics* graphics = nullptr;  // for real pictures
     Speaker* speaker = nullptr;    // for real sound, which is then not recorded
@@ -45,6 +45,7 @@ private:
 
     float frameTime_;
     bool isTraced_;
+    std::string scene_;  // the one last traced
     std::optional<Engine> engine_;
 };
 
