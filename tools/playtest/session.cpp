@@ -12,7 +12,10 @@ Session::Session(const SessionOptions& options)
     : backend(options.screen, kResourceFolder),
       frameTime_(1 / options.framesPerSecond),
       isTraced_(options.isTraced) {
-    backend.speaker.onStart = [this](const AudioClip& clip) { Trace("clip", clips.emplace_back(clip.path)); };
+    backend.speaker.onStart = [this, isMuted = options.isMuted](const AudioClip& clip) {
+        Trace("clip", clips.emplace_back(clip.path));
+        if (isMuted) Complain(clip.path + " was heard with all sound switched off");
+    };
     log::SetSink([this](log::Kind kind, std::string_view line) {
         if (kind == log::Kind::analytics) Trace("event", events.emplace_back(line));
         if (kind == log::Kind::warning || kind == log::Kind::error) Complain(std::string(line));

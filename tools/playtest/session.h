@@ -11,7 +11,7 @@ struct SessionOptions {
     unsigned seed = 1;
     float framesPerSecond = 60;
     bool isTraced = false;         // prints each scene and clip as it starts, and each analytics event
-    bool isMuted = false;          // music, voice and effects are stored as switched off
+    bool isMuted = false;          // music, voice and effects are stored as off, and any clip fails
     Graphics* graphics = nullptr;  // for real pictures
     Speaker* speaker = nullptr;    // for real sound, which is then not recorded
 };
