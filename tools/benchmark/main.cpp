@@ -1,12 +1,14 @@
 // Measures every level's frames and the game's footprint, then sets the worst of each figure beside its
 // limit.
-// `--benchmark_filter=Letter_13L`, `=memory` or `=installed` measures only that.
+// `--benchmark_filter=Letter_13L`, `=memory`, `=idle` or `=installed` measures only that. The idle level
+// needs a display: run it all under xvfb-run.
 
 #include <benchmark/benchmark.h>
 
 #include "benchmark/apart.h"
 #include "benchmark/footprint.h"
 #include "benchmark/frames.h"
+#include "benchmark/idle.h"
 #include "playtest/tour.h"
 
 namespace zimblora {
@@ -37,6 +39,7 @@ Budget decodedTwice{"images decoded twice", "twice", 0};
 Budget peak{"peak memory over an empty window, MB", "over_empty_mb", 64};
 Budget peakGrowth{"growth of the peak over a tour, MB", "peak_growth_mb", 5};
 Budget growth{"growth of memory in use over a tour, MB", "growth_mb", 5};
+Budget idle{"idle level, share of one core", "busy_share", 1};
 Budget installed{"installed language, MB", "installed_mb", 45};
 
 void Frames(benchmark::State& state, const std::string& scene) {
@@ -66,6 +69,17 @@ void MemoryOverTour(benchmark::State& state) {
     }
 }
 
+// In the scene whose drawing came nearest its limit, or in the first when no frames were measured.
+void IdleLevel(benchmark::State& state, const std::string& firstLevel) {
+    for (auto _ : state) {
+        const std::string scene = drawing.where.empty() ? firstLevel : drawing.where;
+        const auto figures = Apart([&] { return MeasureIdleLevel(scene); });
+        if (!figures) return state.SkipWithError("it needs a display at least 768x1024, such as xvfb-run's");
+        idle.Note(state, figures->busyShare, scene);
+        state.counters["fps"] = figures->framesPerSecond;
+    }
+}
+
 void Installed(benchmark::State& state, const std::string& language) {
     for (auto _ : state) {
         const auto size = MeasureInstalled(language);
@@ -82,7 +96,7 @@ void Register(const std::string& name, Arguments... arguments) {
 void PrintBudgets() {
     std::printf("\n%-42s %8s %6s\n", "", "worst", "limit");
     for (const Budget& budget : {logic, drawing, drawCalls, longest, longestDense, decodedTwice, peak,
-                                 peakGrowth, growth, installed}) {
+                                 peakGrowth, growth, idle, installed}) {
         if (!budget.worst) continue;
         std::printf("%-42s %8.3g %6g  %-4s %s\n", budget.what, *budget.worst, budget.limit,
                     *budget.worst <= budget.limit ? "ok" : "OVER",
@@ -107,6 +121,7 @@ int main(int count, char** arguments) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 2;
     for (const std::string& scene : AllLevels()) Register("frames/" + scene, Frames, scene);
     Register("memory", MemoryOverTour);
+    Register("idle", IdleLevel, AllLevels().front());
     for (const std::string language : {"en", "ru"}) Register("installed/" + language, Installed, language);
     benchmark::RunSpecifiedBenchmarks();
     PrintBudgets();
