@@ -25,9 +25,11 @@ void LogSceneEvent(const std::string& prefix) {
     engine().analytics.LogEvent(prefix + engine().scenes.ActiveName());
 }
 
-// The first glyph of a scene is slow to come, so one is asked for while the screen is still black.
+// The pages and the first glyph of a scene are slow to come, so they are made while the screen is still
+// black.
 void PrepareGlyphs() {
     GlyphCache& glyphs = engine().glyphs;
+    glyphs.MakePages();
     glyphs.GetPicture(glyphs.GetFont(std::string(kAndika)), U'0', 1, 0);
 }
 

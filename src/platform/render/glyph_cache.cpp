@@ -75,13 +75,17 @@ bool GlyphCache::Page::MovePenToFit(glm::ivec2 size) {
     return pen.y + size.y <= texture->height;
 }
 
+void GlyphCache::MakePages() {
+    while (pages_.size() < kMostPages) pages_.push_front({.texture = NewPageTexture(), .lastDrawn = -1});
+}
+
+std::shared_ptr<Texture> GlyphCache::NewPageTexture() {
+    const int side = engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide;
+    return engine().graphics.MakeTexture(side, side);
+}
+
 GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {
     if (!pages_.empty() && pages_.back().MovePenToFit(size)) return pages_.back();
-    const int side = engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide;
-    // A page takes longer to make than a frame may last, so the first glyph of a scene makes them all.
-    while (pages_.size() < kMostPages)
-        pages_.push_back({.texture = engine().graphics.MakeTexture(side, side), .lastDrawn = -1});
-
     std::shared_ptr<Texture> texture;
     while (pages_.size() >= kMostPages) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
@@ -89,8 +93,7 @@ GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {
         texture = std::move(stalest->texture);
         pages_.erase(stalest);
     }
-    return pages_.emplace_back(
-        Page{.texture = texture ? texture : engine().graphics.MakeTexture(side, side)});
+    return pages_.emplace_back(Page{.texture = texture ? texture : NewPageTexture()});
 }
 
 }  // namespace zimblora

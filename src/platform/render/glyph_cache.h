@@ -20,6 +20,9 @@ public:
     Font& GetFont(const std::string& name);
     // Sharp at `emPixels`, and grown by `rim` ems. It is good until the next frame.
     Picture GetPicture(Font& font, char32_t character, float emPixels, float rim);
+    // A page takes longer to make than a frame may last, so a scene that will show much text makes them all
+    // while the screen is still black. Any other makes them as it needs them, one at a time.
+    void MakePages();
 
 private:
     using Key = std::tuple<const Font*, char32_t, int, long>;  // with the em and the rim in pixels
@@ -35,6 +38,7 @@ private:
     };
 
     Page& PageWithRoom(glm::ivec2 size);
+    std::shared_ptr<Texture> NewPageTexture();
 
     std::map<std::string, Font> fonts_;
     std::list<Page> pages_;  // the last one is being filled
