@@ -43,11 +43,16 @@ std::optional<TourMemory> MeasureTour() {
     Mixer mixer(resources);
     Session session(
         {.screen = kScreen, .framesPerSecond = kFramesPerSecond, .graphics = &window, .speaker = &mixer});
-    // Drawing and mixing now and then takes the same memory as doing so all the time.
+    // Drawing and mixing now and then takes the same memory as doing so all the time, if a new scene is drawn
+    // at once: the driver holds on to the textures of the latest picture, which may be those of the last
+    // scene.
+    std::string shownScene;
     session.runFrame = [&](float seconds) {
         engine().Step(seconds);
         const DrawList list = engine().Draw();
-        if (engine().clock.frame % kFramesBetweenShows != 1) return;
+        const bool isNewScene = engine().scenes.ActiveName() != shownScene;
+        shownScene = engine().scenes.ActiveName();
+        if (engine().clock.frame % kFramesBetweenShows != 1 && !isNewScene) return;
         window.Draw(list, engine().camera.View());
         window.Finish();
         std::array<float, 2048> samples;
