@@ -11,6 +11,7 @@ constexpr float kMostStretch = 1.1f;
 constexpr int kMargin = 1;             // clear pixels round a glyph, for the filter to fade into
 constexpr std::size_t kMostPages = 2;  // unless a single frame shows more
 constexpr int kPageSide = 1024;        // doubled on a dense screen
+constexpr int kSmallPageSide = 256;
 constexpr float kDenseScreenHeight = 1200;
 
 int EmSizeFor(float emPixels) {
@@ -76,16 +77,16 @@ bool GlyphCache::Page::MovePenToFit(glm::ivec2 size) {
 }
 
 void GlyphCache::MakePages() {
-    while (pages_.size() < kMostPages) pages_.push_front({.texture = NewPageTexture(), .lastDrawn = -1});
+    const int side = PageSide();
+    while (pages_.size() < kMostPages)
+        pages_.push_front({.texture = engine().graphics.MakeTexture(side, side), .lastDrawn = -1});
 }
 
-std::shared_ptr<Texture> GlyphCache::NewPageTexture() {
-    const int side = engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide;
-    return engine().graphics.MakeTexture(side, side);
-}
+int GlyphCache::PageSide() { return engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide; }
 
 GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {
     if (!pages_.empty() && pages_.back().MovePenToFit(size)) return pages_.back();
+    int side = PageSide();
     std::shared_ptr<Texture> texture;
     while (pages_.size() >= kMostPages) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
@@ -93,7 +94,11 @@ GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {
         texture = std::move(stalest->texture);
         pages_.erase(stalest);
     }
-    return pages_.emplace_back(Page{.texture = texture ? texture : NewPageTexture()});
+    // A scene that made no pages ahead and starts with a small glyph, such as the loading screen with its
+    // dots, shows little text: its first page is small.
+    if (pages_.empty() && std::max(size.x, size.y) <= kSmallPageSide) side = kSmallPageSide;
+    if (!texture || texture->width < side) texture = engine().graphics.MakeTexture(side, side);
+    return pages_.emplace_back(Page{.texture = texture});
 }
 
 }  // namespace zimblora

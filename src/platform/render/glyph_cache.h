@@ -38,7 +38,7 @@ private:
     };
 
     Page& PageWithRoom(glm::ivec2 size);
-    std::shared_ptr<Texture> NewPageTexture();
+    static int PageSide();
 
     std::map<std::string, Font> fonts_;
     std::list<Page> pages_;  // the last one is being filled
