@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/picture_taker.h"
@@ -28,10 +29,30 @@ Memory MemoryOfProcess() {
     return {memory.now * 1024 / kMegabyte, memory.peak * 1024 / kMegabyte};
 }
 
+// A page of a library counts once it is read, and the system reads those next to it when they are at hand,
+// which depends on what other programs have read. Reading them all leaves the same in each measure, so
+// that they differ by what the game itself takes. The driver's compiler alone is a hundred megabytes.
+void ReadEveryLibrary() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        if (permissions.front() != 'r' || path.find(".so") == std::string::npos) continue;
+        const std::size_t dash = range.find('-');
+        const auto* page =
+            reinterpret_cast<const volatile char*>(std::stoull(range.substr(0, dash), nullptr, 16));
+        const auto* end =
+            reinterpret_cast<const volatile char*>(std::stoull(range.substr(dash + 1), nullptr, 16));
+        for (; page < end; page += sysconf(_SC_PAGESIZE)) static_cast<void>(*page);
+    }
+}
+
 }  // namespace
 
 std::optional<Memory> MeasureEmptyWindow() {
     PictureTaker window(kScreen);
+    ReadEveryLibrary();
     window.Draw({}, {{}, kScreen});
     window.Finish();
     return MemoryOfProcess();
@@ -39,6 +60,7 @@ std::optional<Memory> MeasureEmptyWindow() {
 
 std::optional<TourMemory> MeasureTour() {
     PictureTaker window(kScreen);
+    ReadEveryLibrary();
     const Resources resources(kResourceFolder);
     Mixer mixer(resources);
     Session session(
