@@ -27,12 +27,12 @@ Seconds ProcessorTime() {
 
 }  // namespace
 
-std::optional<IdleFigures> MeasureIdleLevel(const std::string& scene) {
+std::optional<IdleFigures> MeasureIdleLevel(const std::string& scene, glm::ivec2 size) {
     if (!SDL_getenv("DISPLAY")) return std::nullopt;
     // Without a sound card the mixer would rest; SDL's stand-in asks for sound as a card would.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", false);
     Resources resources(kResourceFolder);
-    Window window({.size = glm::ivec2(768, 1024)});
+    Window window({.size = size});
     Mixer mixer(resources);
     SdlDevice device;
     Preferences preferences;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace zimblora {
 
 // The real window, main loop and sound, while a level waits for a child who does nothing.
@@ -11,7 +13,7 @@ struct IdleFigures {
     double framesPerSecond = 0;  // over the whole run
 };
 
-// Needs a display, such as Xvfb's, at least 768x1024. Gives nothing without one.
-std::optional<IdleFigures> MeasureIdleLevel(const std::string& scene);
+// Needs a display, such as Xvfb's, at least as large as the window. Gives nothing without one.
+std::optional<IdleFigures> MeasureIdleLevel(const std::string& scene, glm::ivec2 window);
 
 }  // namespace zimblora

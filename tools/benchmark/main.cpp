@@ -39,7 +39,8 @@ Budget decodedTwice{"images decoded twice", "twice", 0};
 Budget peak{"peak memory over an empty window, MB", "over_empty_mb", 64};
 Budget peakGrowth{"growth of the peak over a tour, MB", "peak_growth_mb", 5};
 Budget growth{"growth of memory in use over a tour, MB", "growth_mb", 5};
-Budget idle{"idle level, share of one core", "busy_share", 1};
+Budget idle{"idle level at 768x1024, share of one core", "busy_share", 1};
+Budget idleSmall{"idle level at 384x512, share of one core", "busy_share", 1};
 Budget installed{"installed language, MB", "installed_mb", 45};
 
 void Frames(benchmark::State& state, const std::string& scene) {
@@ -69,13 +70,15 @@ void MemoryOverTour(benchmark::State& state) {
     }
 }
 
-// In the scene whose drawing came nearest its limit, or in the first when no frames were measured.
-void IdleLevel(benchmark::State& state, const std::string& firstLevel) {
+// In the scene whose drawing came nearest its limit, or in the first when no frames were measured. A window
+// small enough to draw in good time shows whether the game rests between frames.
+void IdleLevel(benchmark::State& state, const std::string& firstLevel, glm::ivec2 window, Budget& budget) {
     for (auto _ : state) {
         const std::string scene = drawing.where.empty() ? firstLevel : drawing.where;
-        const auto figures = Apart([&] { return MeasureIdleLevel(scene); });
-        if (!figures) return state.SkipWithError("it needs a display at least 768x1024, such as xvfb-run's");
-        idle.Note(state, figures->busyShare, scene);
+        const auto figures = Apart([&] { return MeasureIdleLevel(scene, window); });
+        if (!figures)
+            return state.SkipWithError("it needs a display as large as its window, such as xvfb-run's");
+        budget.Note(state, figures->busyShare, scene);
         state.counters["fps"] = figures->framesPerSecond;
     }
 }
@@ -96,7 +99,7 @@ void Register(const std::string& name, Arguments... arguments) {
 void PrintBudgets() {
     std::printf("\n%-42s %8s %6s\n", "", "worst", "limit");
     for (const Budget& budget : {logic, drawing, drawCalls, longest, longestDense, decodedTwice, peak,
-                                 peakGrowth, growth, idle, installed}) {
+                                 peakGrowth, growth, idle, idleSmall, installed}) {
         if (!budget.worst) continue;
         std::printf("%-42s %8.3g %6g  %-4s %s\n", budget.what, *budget.worst, budget.limit,
                     *budget.worst <= budget.limit ? "ok" : "OVER",
@@ -121,7 +124,9 @@ int main(int count, char** arguments) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 2;
     for (const std::string& scene : AllLevels()) Register("frames/" + scene, Frames, scene);
     Register("memory", MemoryOverTour);
-    Register("idle", IdleLevel, AllLevels().front());
+    const std::string firstLevel = AllLevels().front();
+    Register("idle/768x1024", IdleLevel, firstLevel, glm::ivec2(768, 1024), std::ref(idle));
+    Register("idle/384x512", IdleLevel, firstLevel, glm::ivec2(384, 512), std::ref(idleSmall));
     for (const std::string language : {"en", "ru"}) Register("installed/" + language, Installed, language);
     benchmark::RunSpecifiedBenchmarks();
     PrintBudgets();
