@@ -1,9 +1,21 @@
 #include "platform/engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zimblora {
 namespace {
 
 Engine* current = nullptr;
+
+// glibc gives back only the top of its heap by itself, so a scene's small blocks, freed among those of the
+// next, would stay with the game.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 template <class T>
 void DropGone(std::vector<Ref<T>>& list) {
@@ -67,6 +79,7 @@ void Engine::ClearScene() {
     contacts = {};
     atlases = {};
     glyphs = {};
+    ReturnFreedMemory();
 }
 
 void Engine::Tick(float seconds) {
