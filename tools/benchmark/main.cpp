@@ -78,7 +78,9 @@ void IdleLevel(benchmark::State& state, const std::string& firstLevel, glm::ivec
         const auto figures = Apart([&] { return MeasureIdleLevel(scene, window); });
         if (!figures)
             return state.SkipWithError("it needs a display as large as its window, such as xvfb-run's");
-        budget.Note(state, figures->busyShare, scene);
+        // Near a whole core, it rests only if it keeps up with the frames.
+        const auto rate = std::to_string(std::lround(figures->framesPerSecond));
+        budget.Note(state, figures->busyShare, scene + " at " + rate + " frames a second");
         state.counters["fps"] = figures->framesPerSecond;
     }
 }
