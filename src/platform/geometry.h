@@ -28,7 +28,9 @@ constexpr Color Rgb(unsigned hex) {
 // Zero counts as positive.
 constexpr float Sign(float value) { return value >= 0 ? 1.f : -1.f; }
 inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
-inline Vec2 UnitVector(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+inline Vec2 UnitVector(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 inline float Heading(Vec2 way) { return glm::degrees(std::atan2(way.y, way.x)); }
 
 struct Rect {
@@ -69,7 +71,8 @@ struct Affine {
 
     Vec2 operator()(Vec2 point) const { return m * Vec3(point, 1); }
     Rect operator()(const Rect& rect) const {
-        return Rect::Around((*this)(rect.center()), glm::abs(m[0]) * rect.size.x + glm::abs(m[1]) * rect.size.y);
+        return Rect::Around((*this)(rect.center()),
+                            glm::abs(m[0]) * rect.size.x + glm::abs(m[1]) * rect.size.y);
     }
     Affine operator*(const Affine& inner) const {
         return {{m * Vec3(inner.m[0], 0), m * Vec3(inner.m[1], 0), m * Vec3(inner.m[2], 1)}};

@@ -37,12 +37,8 @@ void AddTrack(const Track& track, float time, BonePose& bone) {
             bone.scale =
                 bone.scale.value_or(Vec2(1)) * (track.channel == sx ? Vec2(value, 1) : Vec2(1, value));
             break;
-        case turn:
-            bone.turn = bone.turn.value_or(0) + value;
-            break;
-        case alpha:
-            bone.alpha = bone.alpha.value_or(1) * value;
-            break;
+        case turn: bone.turn = bone.turn.value_or(0) + value; break;
+        case alpha: bone.alpha = bone.alpha.value_or(1) * value; break;
         case image:
             if (const auto* key = StepAt(track, time)) bone.image = key->image;
             break;

@@ -14,10 +14,10 @@ namespace zimblora {
 
 struct RigBone {
     std::string name;
-    int parent = -1;      // an earlier bone; only "Root", the first, has none
-    Vec2 position{};      // of its pivot, from its parent's
-    int order = 0;        // drawn from low to high
-    std::string image;    // the name of its picture at rest; "" for none
+    int parent = -1;    // an earlier bone; only "Root", the first, has none
+    Vec2 position{};    // of its pivot, from its parent's
+    int order = 0;      // drawn from low to high
+    std::string image;  // the name of its picture at rest; "" for none
     float imageScale = 1;
     bool hidden = false;
 };
