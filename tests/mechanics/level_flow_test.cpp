@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "framework/config/config_main.h"
@@ -45,13 +44,25 @@ struct OpenLevel : Session {
 
     // The phrases since the last call, without folders, variant numbers or language: "hi F_1 my_letter".
     std::string Spoken() {
-        static const std::regex kVoice(R"(Sounds/Voice/.*/(?:([a-z_]+?)(?:_\d+)?|(.+))-..)");
         std::string phrases;
         for (const std::string& clip : std::exchange(clips, {})) {
-            if (std::smatch name; std::regex_match(clip, name, kVoice))
-                phrases += (phrases.empty() ? "" : " ") + name.str(1) + name.str(2);
+            if (const std::string phrase = PhraseOf(clip); !phrase.empty())
+                phrases += (phrases.empty() ? "" : " ") + phrase;
         }
         return phrases;
+    }
+
+    // "Sounds/Voice/en/Good/good_03-en" is "good"; a name with capitals keeps its number: "F_1".
+    static std::string PhraseOf(std::string_view clip) {
+        if (!clip.starts_with("Sounds/Voice/")) return "";
+        clip.remove_suffix(std::string_view("-en").size());
+        const std::string_view name = clip.substr(clip.rfind('/') + 1);
+        const std::size_t number = name.find_last_not_of("0123456789");
+        const std::string_view stem = name.substr(0, number);
+        const bool isNumbered = number != name.npos && number + 1 < name.size() && name[number] == '_';
+        const bool isPlain =
+            std::ranges::all_of(stem, [](char c) { return c == '_' || (c >= 'a' && c <= 'z'); });
+        return std::string(isNumbered && isPlain ? stem : name);
     }
 
     Finger finger{*this, 5};
