@@ -2,6 +2,7 @@
 
 #include "framework/config/level_table.h"
 #include "mechanics/letters/generate_available_letter.h"
+#include "mechanics/letters/letter_color.h"
 #include "support/test_game.h"
 
 namespace zimblora {
@@ -41,6 +42,19 @@ TEST(LetterTables, OthersAreDistinctOfTheSameKindAndNoMoreThanThereAre) {
         EXPECT_EQ(sounds.size(), row.size);
     }
     EXPECT_FALSE(Tables::GetRndLetter(Tables::GetNumbers(), Tables::GetNumbers()).isLetter);
+}
+
+TEST(LetterColors, EveryPairComesUpOpaqueAndOnTheUnitScale) {
+    std::set<const LetterEaterObjectColorStruct*> drawn;
+    for (int i = 0; i < 2000; ++i) {
+        const LetterEaterObjectColorStruct& pair = LetterColor::GetRndColor();
+        for (const Color& color : {pair.innerColor, pair.borderColor}) {
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(Vec3(color), Vec3(1))));
+            EXPECT_EQ(color.a, 1);
+        }
+        drawn.insert(&pair);
+    }
+    EXPECT_EQ(drawn.size(), 35u);
 }
 
 }  // namespace
