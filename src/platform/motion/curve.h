@@ -50,7 +50,6 @@ private:
 // The nodes of a path tween.
 class TweenPath final : public Behaviour {
 public:
-    std::string pathName;
     std::vector<Vec3> nodes;
 
     Curve Line() const;

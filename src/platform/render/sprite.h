@@ -22,7 +22,6 @@ public:
     const std::string& Image() const { return imageName_; }
     // An empty name shows nothing.
     void SetImage(std::string name);
-    const Atlas& GetAtlas() const { return *atlas_; }
     void SetAtlas(std::shared_ptr<const Atlas> atlas);
 
     // With the sprite's own scale, but not its object's.

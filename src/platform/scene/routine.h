@@ -21,10 +21,6 @@ public:
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Routine& operator=(Routine&& other) noexcept {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
     ~Routine() {
         if (handle_) handle_.destroy();
     }

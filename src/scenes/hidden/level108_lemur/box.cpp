@@ -56,7 +56,6 @@ bool Level108_BoxController::AddItem(SceneObject& item) {
 
 TweenPath& Level108_BoxController::GetItemPath(SceneObject& item, const SceneObject& slot) {
     auto& path = item.Add<TweenPath>();
-    path.pathName = slot.name;
     path.nodes = {item.Position() + Vec3((slot.X() - item.X()) / 2, kArcHeight, 0), slot.Position()};
     return path;
 }
