@@ -51,9 +51,6 @@ struct Rect {
     bool Contains(Vec2 p) const {
         return !empty() && p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
-    bool Overlaps(const Rect& o) const {
-        return left() < o.right() && o.left() < right() && bottom() < o.top() && o.bottom() < top();
-    }
     Rect Joined(const Rect& o) const {
         if (empty() || o.empty()) return empty() ? o : *this;
         return Between(glm::min(min, o.min), glm::max(max(), o.max()));

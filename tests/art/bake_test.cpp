@@ -4,6 +4,7 @@
 #include "bake/letter.h"
 #include "bake/packing.h"
 #include "platform/art/atlas.h"
+#include "support/overlap.h"
 
 namespace zimblora::bake {
 namespace {
@@ -104,7 +105,7 @@ TEST(Packing, BoxesNeverOverlapNorOutgrowThePage) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Rect box{packing->corners[i], boxes[i]};
         EXPECT_TRUE((Rect{{}, packing->size}).Contains(box.max()));
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(box.Overlaps({packing->corners[j], boxes[j]}));
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(box, {packing->corners[j], boxes[j]}));
     }
     EXPECT_FALSE(PackBoxes(boxes, 256));
 }

@@ -13,6 +13,7 @@
 #include "scenes/hidden/level23_pig/level23.h"
 #include "scenes/hidden/level29_mouse/level29.h"
 #include "scenes/hidden/level33_yak/level33.h"
+#include "support/overlap.h"
 #include "support/sights.h"
 
 namespace zimblora {
@@ -257,7 +258,7 @@ TEST(HorseScene, NothingHopsUnderTheMenuButton) {
     const Vec2 size(110);
     for (int hop = 0; hop < 100; ++hop) {
         const Vec2 place = DrawHopPlace(button.center() + Vec2(120, -120), size, [] { return 120.f; });
-        ASSERT_FALSE(Rect::Around(place, size).Overlaps(button));
+        ASSERT_FALSE(Overlap(Rect::Around(place, size), button));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/catching/level109_bat/level109.h"
 #include "scenes/catching/level27_pike/level27.h"
 #include "scenes/catching/level30_deer/toy.h"
+#include "support/overlap.h"
 #include "support/sights.h"
 
 namespace zimblora {
@@ -25,7 +26,7 @@ bool IsWatched(const Behaviour& item) {
 TEST(FlungAnimal, IsNeverLeftOutOfSightInBothLanguages) {
     const auto isLost = [](const Session&) {
         return DragService().List_moving_objects().empty() &&
-               !MainAnimal().selfAnim->Bounds().Overlaps(View());
+               !Overlap(MainAnimal().selfAnim->Bounds(), View());
     };
     for (const char* scene : {"Letter_30Mz", "Letter_27Sch"}) {
         ExpectInPlay({.scene = scene,
