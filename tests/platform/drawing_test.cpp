@@ -87,7 +87,8 @@ TEST(Drawing, LeavingOutClearPartsChangesNoPixel) {
     taker.Write(*whole, 0, 0, kSide, ring.pixels);
 
     for (const Affine& place :
-         {Affine{}, Affine::Of({3.3f, 7.7f}, 0, {-2.3f, 1.7f}), Affine::Of({}, 30, Vec2(2))}) {
+         {Affine{}, Affine::Of({3.3f, 7.7f}, 0, {-2.3f, 1.7f}), Affine::Of({}, 30, Vec2(2)),
+          Affine::Of({0.4f, -0.6f}, 2.5f, Vec2(1)), Affine::Of({-5.1f, 2.2f}, -1.7f, {1.9f, -2.1f})}) {
         const auto take = [&](const Texture* texture) {
             const Quad quad = Quad::Of(texture, place, Rect::Around({}, Vec2(kSide)),
                                        {{0.1f, 0.03f}, {0.85f, 0.9f}}, kWhite);

@@ -60,7 +60,28 @@ std::vector<InkMap::Patch> InkMap::FindPatches(const Rect& uv) const {
             patch->to.y = inQuad(0, bottom).y;
         above = runs;
     }
+    ListNeighbourCorners(patches);
     return patches;
+}
+
+// Only a top edge meets a bottom one: the runs of a band are apart.
+void InkMap::ListNeighbourCorners(std::vector<Patch>& patches) {
+    const auto note = [](std::vector<float>& edge, const Patch& on, const Patch& other) {
+        for (const float x : {other.from.x, other.to.x}) {
+            if (x > on.from.x && x < on.to.x) edge.push_back(x);
+        }
+    };
+    for (Patch& upper : patches) {
+        for (Patch& lower : patches) {
+            if (upper.to.y != lower.from.y) continue;
+            note(upper.below, upper, lower);
+            note(lower.above, lower, upper);
+        }
+    }
+    for (Patch& patch : patches) {
+        std::ranges::sort(patch.above);
+        std::ranges::sort(patch.below);
+    }
 }
 
 InkMap::Runs InkMap::FindRuns(glm::ivec2 from, glm::ivec2 to) const {

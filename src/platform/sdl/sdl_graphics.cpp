@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <iterator>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -26,13 +27,20 @@ SDL_Texture* HandleOf(const Texture* texture) {
     return own ? own->handle : nullptr;
 }
 
-// A turned quad stays whole, because rounding would open cracks between its patches.
 std::span<const InkMap::Patch> PatchesOf(const Quad& quad) {
-    static constexpr InkMap::Patch kWhole[1];
+    static const InkMap::Patch kWhole[1];
     const auto* own = dynamic_cast<const SdlTexture*>(quad.texture);
-    const bool isUpright = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
-    if (!own || !own->ink || !isUpright) return kWhole;
+    if (!own || !own->ink) return kWhole;
     return own->ink->Cover(quad.uv);
+}
+
+// Its top or bottom edge from left to right, through every corner of a neighbour on it.
+std::vector<Vec2> Edge(const InkMap::Patch& patch, bool isTop) {
+    const float y = isTop ? patch.from.y : patch.to.y;
+    std::vector<Vec2> edge{{patch.from.x, y}};
+    for (const float x : isTop ? patch.above : patch.below) edge.emplace_back(x, y);
+    edge.emplace_back(patch.to.x, y);
+    return edge;
 }
 
 // Filtering premultiplied colours lets a clear pixel add nothing, so edges get no dark fringe.
@@ -181,12 +189,22 @@ void SdlGraphics::DrawRun(std::span<const Quad> run, const Affine& toPixels) {
                        static_cast<int>(indices_.size()));
 }
 
+// Triangles from edge to edge, left to right: two when no neighbour's corner lies on either.
 void SdlGraphics::AddPatch(const Quad& quad, const InkMap::Patch& patch, const Affine& toPixels) {
-    for (const int corner : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(static_cast<int>(vertices_.size()) + corner);
+    std::vector<Vec2> points = Edge(patch, true);
+    const int top = static_cast<int>(vertices_.size());
+    const int bottom = top + static_cast<int>(points.size());
+    const int topLast = bottom - 1;
+    std::ranges::copy(Edge(patch, false), std::back_inserter(points));
+    const int bottomLast = top + static_cast<int>(points.size()) - 1;
+    for (int upper = top, lower = bottom; upper < topLast || lower < bottomLast;) {
+        const bool isUpperNext = lower == bottomLast ||
+                                 (upper < topLast && points[upper + 1 - top].x <= points[lower + 1 - top].x);
+        indices_.insert(indices_.end(), {upper, lower, isUpperNext ? upper + 1 : lower + 1});
+        ++(isUpperNext ? upper : lower);
+    }
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    for (const Vec2 at :
-         {patch.from, Vec2(patch.to.x, patch.from.y), patch.to, Vec2(patch.from.x, patch.to.y)}) {
+    for (const Vec2 at : points) {
         const Vec2 pixel = toPixels(topLeft + (topRight - topLeft) * at.x + (bottomLeft - topLeft) * at.y);
         // SDL refuses a whole run for one coordinate that rounding has pushed outside the texture.
         const Vec2 uv = glm::clamp(quad.uv.min + quad.uv.size * at, 0.f, 1.f);
