@@ -99,6 +99,53 @@ TEST(Drawing, LeavingOutClearPartsChangesNoPixel) {
     }
 }
 
+TEST(Drawing, LeavingOutWhatOpaquePicturesHideChangesNoPixel) {
+    constexpr int kSide = 120;
+    PictureTaker taker({400, 400});
+    // Behind: stripes, with a half-clear ring, so that a crack, a gap or a piece drawn twice would show. Like
+    // every picture of the game it has a clear rim, where the edges of its pieces may fall either way.
+    Image back{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide)};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const Vec2 at(i % kSide, i / kSide);
+        if (glm::any(glm::lessThan(at, Vec2(2))) || glm::any(glm::greaterThan(at, Vec2(kSide - 3)))) continue;
+        const bool isStripe = (i % kSide) / 6 % 2 != 0;
+        std::ranges::copy(std::array<std::uint8_t, 4>{std::uint8_t(isStripe ? 250 : 30), 120,
+                                                      std::uint8_t(i / kSide * 2), 255},
+                          back.pixels.begin() + 4 * i);
+        if (std::abs(Distance(at, Vec2(60)) - 40) < 6) back.pixels[4 * i + 3] = 128;
+    }
+    // In front: an opaque square with a soft rim.
+    Image front{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide, 200)};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const float rim =
+            std::min({i % kSide, i / kSide, kSide - 1 - i % kSide, kSide - 1 - i / kSide}) / 10.f;
+        front.pixels[4 * i + 3] = static_cast<std::uint8_t>(255 * std::min(rim, 1.f));
+    }
+    const auto backPicture = taker.Decode(Png(back));
+    const auto hiding = taker.Decode(Png(front));
+    const auto plain = taker.MakeTexture(kSide, kSide);  // the same pixels, but hiding nothing
+    taker.Write(*plain, 0, 0, kSide, front.pixels);
+
+    const Rect whole{{0, 0}, {1, 1}};
+    for (const Affine& behind :
+         {Affine{}, Affine::Of({0.3f, -0.2f}, 2.5f, Vec2(1.6f)), Affine::Of({-1.1f, 0.7f}, -7, {1.7f, 1.5f}),
+          Affine::Of({}, 31, Vec2(1.3f))}) {
+        for (const auto& [place, alpha] : {std::pair{Affine::Of({10, 5}, 0, Vec2(1.3f)), 1.f},
+                                           {Affine::Of({-20.4f, 7.7f}, -3, {1.5f, -1.2f}), 1.f},
+                                           {Affine::Of({}, 45, Vec2(1.4f)), 1.f},
+                                           {Affine::Of({3, 3}, 0, Vec2(1.5f)), 0.6f}}) {
+            const auto take = [&](const Texture* inFront) {
+                const DrawList list{
+                    Quad::Of(backPicture.get(), behind, Rect::Around({}, Vec2(240)), whole, kWhite),
+                    Quad::Of(inFront, place, Rect::Around({}, Vec2(kSide)), whole, White(alpha))};
+                return taker.Take(list, Rect::Around({}, Vec2(400))).pixels;
+            };
+            EXPECT_TRUE(std::ranges::equal(take(hiding.get()), take(plain.get()),
+                                           [](int a, int b) { return std::abs(a - b) < 4; }));
+        }
+    }
+}
+
 TextMesh& AddText(const std::string& text) {
     auto& mesh = NewObject("Text").Add<TextMesh>();
     mesh.text = text;

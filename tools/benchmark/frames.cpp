@@ -74,16 +74,16 @@ std::optional<FrameFigures> MeasureFrames(const std::string& scene, Vec2 screen,
 
     FrameFigures figures;
     int frames = 0, drawings = 0;
-    double opened = 0;
+    bool isUncovered = false;
     session.runFrame = [&](float seconds) {
         DrawList list;
         const double logic = Time([&] { engine().Step(seconds); });
         const double layout = Time([&] { list = engine().Draw(); });
-        if (engine().scenes.ActiveName() != scene) {
-            opened = session.Now();
-            return;
-        }
-        if (session.Now() < opened + CameraFadeController::timeCameraFade) return;
+        isUncovered &= engine().scenes.ActiveName() == scene;
+        // The level's own frames begin once its fade-in has left it wholly in sight.
+        isUncovered |=
+            engine().scenes.ActiveName() == scene && CameraFadeController::CameraFadeObj().color.a <= 0;
+        if (!isUncovered) return;
 
         figures.decodedTwice = graphics.decodedTwice;
         figures.logic += logic;

@@ -31,6 +31,9 @@ struct Quad {
     Color top = kWhite;
     Color bottom = kWhite;
 
+    // Its sides along the axes, though it may be mirrored.
+    bool IsUpright() const { return corners[0].y == corners[1].y && corners[0].x == corners[3].x; }
+
     static Quad Of(const Texture* texture, const Affine& toWorld, const Rect& area, const Rect& uv,
                    Color color) {
         return {texture,

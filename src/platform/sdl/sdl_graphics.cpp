@@ -27,18 +27,22 @@ SDL_Texture* HandleOf(const Texture* texture) {
     return own ? own->handle : nullptr;
 }
 
-std::span<const InkMap::Patch> PatchesOf(const Quad& quad) {
-    static const InkMap::Patch kWhole[1];
+const InkMap::Parts& PartsOf(const Quad& quad) {
+    static const InkMap::Parts kPlain{.inked = {{}}, .solid = {{{0, 0}, {1, 1}}}};
+    static const InkMap::Parts kUnknown{.inked = {{}}};  // written, not decoded
+    if (!quad.texture) return kPlain;
     const auto* own = dynamic_cast<const SdlTexture*>(quad.texture);
-    if (!own || !own->ink) return kWhole;
-    return own->ink->Cover(quad.uv);
+    return own && own->ink ? own->ink->PartsOf(quad.uv) : kUnknown;
 }
 
-// Its top or bottom edge from left to right, through every corner of a neighbour on it.
-std::vector<Vec2> Edge(const InkMap::Patch& patch, bool isTop) {
+// Its top or bottom edge from left to right, through every corner of a neighbour on it. An upright quad needs
+// none: there a corner on an edge lies exactly on it however it is rounded, and two triangles draw cheaper.
+std::vector<Vec2> Edge(const InkMap::Patch& patch, bool isTop, bool isUpright) {
     const float y = isTop ? patch.from.y : patch.to.y;
     std::vector<Vec2> edge{{patch.from.x, y}};
-    for (const float x : isTop ? patch.above : patch.below) edge.emplace_back(x, y);
+    if (!isUpright) {
+        for (const float x : isTop ? patch.above : patch.below) edge.emplace_back(x, y);
+    }
     edge.emplace_back(patch.to.x, y);
     return edge;
 }
@@ -167,35 +171,36 @@ void SdlGraphics::Draw(const DrawList& list, const Rect& view) {
 
     const Vec2 scale = viewport.size / view.size * Vec2(1, -1);
     const Affine toPixels = Affine::Of(-scale * Vec2(view.left(), view.top()), 0, scale);
+    parts_.clear();
+    for (const Quad& quad : list) parts_.push_back(&PartsOf(quad));
+    overdraw_.Find(list, parts_, toPixels);
     drawCalls_ = 0;
-    for (auto first = list.begin(); first != list.end(); ++drawCalls_) {
-        const auto last =
-            std::find_if(first, list.end(), [&](const Quad& quad) { return quad.texture != first->texture; });
-        DrawRun({first, last}, toPixels);
-        first = last;
+    for (std::size_t first = 0, last = 0; first < list.size(); first = last, ++drawCalls_) {
+        while (last < list.size() && list[last].texture == list[first].texture) ++last;
+        DrawRun(list, first, last, toPixels);
     }
     // SDL would otherwise measure fingers against the viewport, though not the mouse.
     SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
-void SdlGraphics::DrawRun(std::span<const Quad> run, const Affine& toPixels) {
+void SdlGraphics::DrawRun(const DrawList& list, std::size_t first, std::size_t last, const Affine& toPixels) {
     vertices_.clear();
     indices_.clear();
-    for (const Quad& quad : run) {
-        for (const InkMap::Patch& patch : PatchesOf(quad)) AddPatch(quad, patch, toPixels);
+    for (std::size_t quad = first; quad < last; ++quad) {
+        for (const InkMap::Patch& patch : overdraw_.Shown(quad)) AddPatch(list[quad], patch, toPixels);
     }
-    SDL_RenderGeometry(renderer_.get(), HandleOf(run.front().texture), vertices_.data(),
+    SDL_RenderGeometry(renderer_.get(), HandleOf(list[first].texture), vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
 }
 
 // Triangles from edge to edge, left to right: two when no neighbour's corner lies on either.
 void SdlGraphics::AddPatch(const Quad& quad, const InkMap::Patch& patch, const Affine& toPixels) {
-    std::vector<Vec2> points = Edge(patch, true);
+    std::vector<Vec2> points = Edge(patch, true, quad.IsUpright());
     const int top = static_cast<int>(vertices_.size());
     const int bottom = top + static_cast<int>(points.size());
     const int topLast = bottom - 1;
-    std::ranges::copy(Edge(patch, false), std::back_inserter(points));
+    std::ranges::copy(Edge(patch, false, quad.IsUpright()), std::back_inserter(points));
     const int bottomLast = top + static_cast<int>(points.size()) - 1;
     for (int upper = top, lower = bottom; upper < topLast || lower < bottomLast;) {
         const bool isUpperNext = lower == bottomLast ||

@@ -3,6 +3,7 @@
 #include "platform/media/image_file.h"
 #include "platform/render/graphics.h"
 #include "platform/sdl/ink_map.h"
+#include "platform/sdl/overdraw.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -38,10 +39,13 @@ protected:
 
 private:
     void Upload(Texture& texture, int x, int y, Image image) const;
-    void DrawRun(std::span<const Quad> run, const Affine& toPixels);
+    // Quads `first` to before `last`, which share a texture.
+    void DrawRun(const DrawList& list, std::size_t first, std::size_t last, const Affine& toPixels);
     void AddPatch(const Quad& quad, const InkMap::Patch& patch, const Affine& toPixels);
 
     bool isPremultiplied_ = false;
+    std::vector<const InkMap::Parts*> parts_;
+    Overdraw overdraw_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
