@@ -8,7 +8,7 @@ namespace {
 constexpr float kSkeletonDepth = 1;  // before the digit, which would hide its head
 
 void AddSkeleton(Level106_LampController& lamp) {
-    SceneObject& root = NewObject("Skeleton", OnBackground({384, 705}, kSkeletonDepth));
+    SceneObject& root = NewObject("Skeleton", OnBackground({384, 716}, kSkeletonDepth));
     root.SetScale(Level106_Skeleton::kScale);
     auto& skeleton = root.Add<Level106_Skeleton>();
     skeleton.selfAnim =
