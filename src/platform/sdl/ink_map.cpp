@@ -1,6 +1,9 @@
 #include "platform/sdl/ink_map.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 namespace zimblora {
 namespace {
@@ -96,24 +99,48 @@ InkMap::InkMap(const Image& image)
       cells_(glm::ceil(extent_)),
       hasInk_(cells_.x * cells_.y),
       isSolid_(cells_.x * cells_.y) {
+    // Of each cell and the pixels around it, which filtering reaches: the alpha bits that all of them have,
+    // and those that any has. Row by row of pixels, whole pixels at a time; a row all of one alpha, as most
+    // of a background's are, counts for its rows of cells whole.
     const glm::ivec2 size(image.width, image.height);
-    for (int row = 0; row < cells_.y; ++row) {
-        for (int column = 0; column < cells_.x; ++column) {
-            // Filtering spreads ink to the next pixel, and lets clear pixels in from there.
-            const glm::ivec2 corner = glm::ivec2(column, row) * kCellPixels;
-            const glm::ivec2 from = glm::max(corner - 1, 0);
-            const glm::ivec2 to = glm::min(corner + kCellPixels + 1, size);
-            bool isInked = false, isSolid = true;
-            for (int y = from.y; y < to.y; ++y) {
-                for (int x = from.x; x < to.x; ++x) {
-                    const std::uint8_t alpha = image.pixels[4 * (y * size.x + x) + 3];
-                    isInked |= alpha != 0;
-                    isSolid &= alpha == 255;
-                }
-            }
-            hasInk_[row * cells_.x + column] = isInked;
-            isSolid_[row * cells_.x + column] = isSolid;
+    const auto bitsOf = [&](int y, int from, int to) {
+        std::uint32_t all = ~0u, any = 0;
+        for (int x = from; x < to; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, &image.pixels[4 * (y * size.x + x)], 4);
+            all &= pixel;
+            any |= pixel;
         }
+        using Bytes = std::array<std::uint8_t, 4>;
+        return std::pair(std::bit_cast<Bytes>(all)[3], std::bit_cast<Bytes>(any)[3]);
+    };
+    std::vector<std::uint8_t> all(hasInk_.size(), 255), any(hasInk_.size(), 0);
+    std::vector<std::uint8_t> rowAll(cells_.y, 255), rowAny(cells_.y, 0);
+    for (int y = 0; y < size.y; ++y) {
+        const int firstRow = std::max(y - 1, 0) / kCellPixels;
+        const int lastRow = std::min((y + 1) / kCellPixels, cells_.y - 1);
+        if (const auto [allInRow, anyInRow] = bitsOf(y, 0, size.x); allInRow == anyInRow) {
+            for (int row = firstRow; row <= lastRow; ++row) {
+                rowAll[row] &= allInRow;
+                rowAny[row] |= anyInRow;
+            }
+            continue;
+        }
+        for (int column = 0; column < cells_.x; ++column) {
+            const int from = std::max(column * kCellPixels - 1, 0);
+            const int to = std::min((column + 1) * kCellPixels + 1, size.x);
+            const auto [allInStretch, anyInStretch] = bitsOf(y, from, to);
+            for (int cell = firstRow * cells_.x + column; cell <= lastRow * cells_.x + column;
+                 cell += cells_.x) {
+                all[cell] &= allInStretch;
+                any[cell] |= anyInStretch;
+            }
+        }
+    }
+    for (std::size_t cell = 0; cell < hasInk_.size(); ++cell) {
+        const std::size_t row = cell / cells_.x;
+        hasInk_[cell] = (any[cell] | rowAny[row]) != 0;
+        isSolid_[cell] = (all[cell] & rowAll[row]) == 255;
     }
 }
 
