@@ -32,10 +32,18 @@ bool Holds(const Rect& rect, Vec2 point, float slack) {
            glm::all(glm::lessThanEqual(point, rect.max() + slack));
 }
 
-// An upright rectangle within `rect` after `map`, which may turn it: between the middle two of its corners' x
-// and y. Empty when the map shears it so much that this falls outside.
-template <class Map, class Back>
-Rect UprightWithin(const Rect& rect, Map map, Back back, float slack) {
+enum class Into { pixels, fractions };
+
+// An upright rectangle within `rect` once the quad's corners `at` map it into pixels or into fractions of the
+// quad, which may turn it: between the middle two of its corners' x and y. Empty when the quad is sheared so
+// much that this falls outside.
+Rect UprightWithin(const Rect& rect, const Corners& at, Into into, float slack) {
+    const auto map = [&](Vec2 point) {
+        return into == Into::pixels ? InPixels(at, point) : InFractions(at, point);
+    };
+    const auto back = [&](Vec2 point) {
+        return into == Into::pixels ? InFractions(at, point) : InPixels(at, point);
+    };
     std::array<float, 4> xs{}, ys{};
     const Corners corners = CornersOf(rect);
     for (int i = 0; i < 4; ++i) {
@@ -125,10 +133,8 @@ void Overdraw::Find(std::span<const Quad> list, std::span<const InkMap::Parts* c
 }
 
 void Overdraw::AddHiding(const Corners& at, const InkMap::Parts& parts) {
-    const auto inPixels = [&](Vec2 fraction) { return InPixels(at, fraction); };
-    const auto inFractions = [&](Vec2 pixel) { return InFractions(at, pixel); };
     for (const Rect& solid : parts.solid) {
-        const Rect within = UprightWithin(solid, inPixels, inFractions, 1e-5f);
+        const Rect within = UprightWithin(solid, at, Into::pixels, 1e-5f);
         // Holes whose sides lie between the renderer's squares cut none of them in two.
         const Rect hiding = Rect::Between(glm::ceil((within.min + kMargin) / kSquare) * kSquare,
                                           glm::floor((within.max() - kMargin) / kSquare) * kSquare);
@@ -143,15 +149,13 @@ bool Overdraw::Cut(const Corners& at, bool isUpright, std::span<const Patch> pat
     Rect bounds = Rect::Between(at[0], at[0]);
     for (const Vec2 corner : at)
         bounds = Rect::Between(glm::min(bounds.min, corner), glm::max(bounds.max(), corner));
-    const auto inPixels = [&](Vec2 fraction) { return InPixels(at, fraction); };
-    const auto inFractions = [&](Vec2 pixel) { return InFractions(at, pixel); };
 
     std::vector<Rect> holes;
     for (const Rect& hiding : hiding_) {
         if (hiding.left() >= bounds.right() || hiding.right() <= bounds.left() ||
             hiding.bottom() >= bounds.top() || hiding.top() <= bounds.bottom())
             continue;
-        const Rect within = UprightWithin(hiding, inFractions, inPixels, 1e-3f);
+        const Rect within = UprightWithin(hiding, at, Into::fractions, 1e-3f);
         const Rect hole = Rect::Between(glm::max(within.min, 0.f), glm::min(within.max(), 1.f));
         if (!hole.empty()) holes.push_back(hole);
     }
