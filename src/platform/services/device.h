@@ -19,4 +19,11 @@ public:
     virtual void StopMicrophone() = 0;
 };
 
+// The English name of a language's ISO 639-1 code, such as "Russian" for "ru"; the code itself when unknown.
+std::string LanguageName(std::string_view code);
+
+// A page, a store or a letter. A banner's link comes from the network, and the system would as gladly open a
+// local program.
+bool IsOpenableLink(std::string_view url);
+
 }  // namespace zimblora

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace zimblora {
 
-// One HTTP GET, abandoned when destroyed. It has a thread of its own: reading the system's certificates
-// alone takes several frames.
+// One HTTP GET, abandoned when destroyed. It never holds up a frame: the backend carries it out beside the
+// game.
 class HttpRequest {
 public:
     static constexpr std::size_t kLargestReply = 8 << 20;  // bytes
@@ -19,24 +18,15 @@ public:
     ~HttpRequest();
 
     // True once the request has ended, well or badly. Until then it has no error or text to read.
-    bool Poll() const { return isDone_; }
+    bool Poll() const;
     // Empty when all went well.
-    const std::string& Error() const { return error_; }
-    const std::string& Text() const { return text_; }
+    const std::string& Error() const;
+    const std::string& Text() const;
+
+    struct Transfer;  // the backend's
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* request);
-    void Transfer();
-    void Advance();
-    void Finish(const std::string& error);
-
-    void* transfer_;  // libcurl's handles
-    void* poller_;
-    std::atomic<bool> isDone_ = false;
-    std::atomic<bool> isAbandoned_ = false;
-    std::string error_;
-    std::string text_;
-    std::thread thread_;
+    std::unique_ptr<Transfer> transfer_;
 };
 
 }  // namespace zimblora

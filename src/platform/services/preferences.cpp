@@ -1,15 +1,45 @@
 #include "platform/services/preferences.h"
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/log.h"
 
 namespace zimblora {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File Open(const std::string& name, const char* mode) { return {std::fopen(name.c_str(), mode), std::fclose}; }
+
+// Empty when there is no such file, or it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& name) {
+    const File file = Open(name, "rb");
+    if (!file) return std::nullopt;
+    std::string text;
+    char block[4096];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        text.append(block, count);
+    return std::ferror(file.get()) ? std::nullopt : std::optional(text);
+}
+
+bool WriteWhole(const std::string& name, const std::string& text) {
+    File file = Open(name, "wb");
+    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return false;
+    return std::fclose(file.release()) == 0;
+}
+
+// The folders that lead to the file, where they are missing.
+void MakeFoldersFor(const std::string& file) {
+    for (auto slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
+        mkdir(file.substr(0, slash).c_str(), 0755);
+    }
+}
 
 bool IsStorable(const json& value) {
     return value.is_string() || (value.is_number_integer() && value.get<double>() == value.get<int>());
@@ -24,14 +54,14 @@ T ValueOr(const auto& values, const std::string& key, const T& fallback) {
 
 }  // namespace
 
-Preferences::Preferences(fs::path file) : file_(std::move(file)) {
-    std::error_code error;
-    if (!fs::is_regular_file(file_, error)) return;
-    const json stored = json::parse(std::ifstream(file_), nullptr, false);
+Preferences::Preferences(std::string file) : file_(std::move(file)) {
+    const auto text = ReadWhole(file_);
+    if (!text) return;
+    const json stored = json::parse(*text, nullptr, false);
     if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) {
-        const fs::path aside = fs::path(file_) += ".damaged";
-        fs::rename(file_, aside, error);
-        log::Error("The preferences are damaged" + (error ? "" : "; they are kept as " + aside.string()));
+        const std::string aside = file_ + ".damaged";
+        const bool isKept = std::rename(file_.c_str(), aside.c_str()) == 0;
+        log::Error("The preferences are damaged" + (isKept ? "; they are kept as " + aside : ""));
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -57,16 +87,14 @@ void Preferences::Save() const {
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
-    std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    const fs::path draft = fs::path(file_) += ".new";
-    std::ofstream out(draft);
-    out << stored.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-    out.close();
-    if (out) fs::rename(draft, file_, error);
-    if (!out || error) {
-        fs::remove(draft, error);
-        log::Error("Cannot save the preferences to " + file_.string());
+    MakeFoldersFor(file_);
+    const std::string draft = file_ + ".new";
+    const bool isSaved =
+        WriteWhole(draft, stored.dump(2, ' ', false, json::error_handler_t::replace) + '\n') &&
+        std::rename(draft.c_str(), file_.c_str()) == 0;
+    if (!isSaved) {
+        std::remove(draft.c_str());
+        log::Error("Cannot save the preferences to " + file_);
     }
 }
 

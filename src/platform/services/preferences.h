@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
@@ -13,7 +12,7 @@ public:
     // Kept in memory only.
     Preferences() = default;
     // A damaged file is put aside, and the store starts empty.
-    explicit Preferences(std::filesystem::path file);
+    explicit Preferences(std::string file);
 
     int GetInt(const std::string& key, int fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -24,7 +23,7 @@ public:
     void Save() const;
 
 private:
-    std::filesystem::path file_;
+    std::string file_;
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 

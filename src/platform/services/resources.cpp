@@ -1,21 +1,28 @@
 #include "platform/services/resources.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 namespace zimblora {
 
-std::filesystem::path Resources::FileOf(std::string_view path, Kind kind) const {
+Resources::Resources(std::string root) : root_(std::move(root)) {
+    if (!root_.empty() && !root_.ends_with('/')) root_ += '/';
+}
+
+std::string Resources::FileOf(std::string_view path, Kind kind) const {
     constexpr const char* kExtensions[] = {".webp", ".ogg", ".txt", ".json", ".ttf"};
-    return root_ / (std::string(path) + kExtensions[static_cast<int>(kind)]);
+    return root_ + std::string(path) + kExtensions[static_cast<int>(kind)];
 }
 
 std::optional<std::string> Resources::Read(std::string_view path, Kind kind) const {
-    const auto file = FileOf(path, kind);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileOf(path, kind).c_str(), "rb"),
+                                                               std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        bytes.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }
 

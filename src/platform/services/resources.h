@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,13 +11,17 @@ class Resources {
 public:
     enum class Kind { image, sound, text, json, font };
 
-    explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
+    // `root` is a folder, with or without a slash at its end.
+    explicit Resources(std::string root);
 
-    std::filesystem::path FileOf(std::string_view path, Kind kind) const;
+    std::string FileOf(std::string_view path, Kind kind) const;
     std::optional<std::string> Read(std::string_view path, Kind kind) const;
 
+    // Whether every file that a scene reads is at hand. A backend whose files come over a network says.
+    std::function<bool(const std::string& scene)> isSceneAtHand = [](const std::string&) { return true; };
+
 private:
-    std::filesystem::path root_;
+    std::string root_;
 };
 
 }  // namespace zimblora
