@@ -15,15 +15,15 @@ namespace fs = std::filesystem;
 std::string LanguageCode() { return DEFAULT_LANGUAGE == GAMES_LANGUAGES::ru ? "ru" : "en"; }
 
 // Beside the program in a build folder, or under share/ in an installed tree.
-fs::path FindResources() {
+std::optional<fs::path> FindResources(std::string& error) {
     const fs::path built = SdlDevice::ProgramFolder() / "resources";
     const fs::path installed = (SdlDevice::ProgramFolder() / "../share/zimblora").lexically_normal();
     for (const fs::path& folder : {built, installed}) {
-        std::error_code error;
-        if (fs::is_directory(folder / "Images", error)) return folder;
+        std::error_code missing;
+        if (fs::is_directory(folder / "Images", missing)) return folder;
     }
-    throw std::runtime_error("the game's resources are neither in " + built.string() + " nor in " +
-                             installed.string());
+    error = "the game's resources are neither in " + built.string() + " nor in " + installed.string();
+    return std::nullopt;
 }
 
 Preferences OpenPreferences() {
@@ -33,8 +33,8 @@ Preferences OpenPreferences() {
     return {};
 }
 
-void Play(const Options& options) {
-    Resources resources(FindResources());
+void Play(const Options& options, const fs::path& resourceFolder) {
+    Resources resources(resourceFolder);
     Window window({.size = options.window, .isFullscreen = options.isFullscreen});
     Mixer mixer(resources);
     SdlDevice device;
@@ -49,15 +49,23 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace zimblora;
-    try {
-        const Options options = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
-        if (options.isHelp) {
-            std::cout << "usage: zimblora-" << LanguageCode() << ' ' << kUsage << '\n';
-        } else {
-            Play(options);
-        }
-    } catch (const std::runtime_error& error) {
-        std::cerr << "zimblora: " << error.what() << '\n';
+    const auto fail = [](std::string_view error) {
+        std::cerr << "zimblora: " << error << '\n';
         return 1;
+    };
+    std::string error;
+    const auto options = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc), error);
+    if (!options) return fail(error);
+    if (options->isHelp) {
+        std::cout << "usage: zimblora-" << LanguageCode() << ' ' << kUsage << '\n';
+        return 0;
+    }
+    const auto resourceFolder = FindResources(error);
+    if (!resourceFolder) return fail(error);
+    // The desktop window says by throwing that there is no display.
+    try {
+        Play(*options, *resourceFolder);
+    } catch (const std::runtime_error& noDisplay) {
+        return fail(noDisplay.what());
     }
 }

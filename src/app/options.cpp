@@ -20,51 +20,66 @@ std::optional<int> ParseSide(std::string_view text) {
     return isNumber && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
 }
 
+// Nothing when it cannot be read, as a folder cannot.
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string text;
+    char chunk[4096];
+    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) text.append(chunk, stream.gcount());
+    if (!stream.is_open() || stream.bad()) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
-Options ParseOptions(std::span<const std::string_view> arguments) {
+std::optional<Options> ParseOptions(std::span<const std::string_view> arguments, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
-        const auto value = [&] {
-            if (++i == arguments.size()) throw std::runtime_error(std::string(option) + " needs a value");
-            return arguments[i];
-        };
+        if ((option == "--window" || option == "--settings") && ++i == arguments.size()) {
+            error = std::string(option) + " needs a value";
+            return std::nullopt;
+        }
         if (option == "--window") {
-            options.window = ParseSize(value());
+            options.window = ParseSize(arguments[i], error);
+            if (!options.window) return std::nullopt;
+        } else if (option == "--settings") {
+            auto settings = ReadSettings(std::string(arguments[i]), error);
+            if (!settings) return std::nullopt;
+            options.settings = std::move(*settings);
         } else if (option == "--fullscreen") {
             options.isFullscreen = true;
-        } else if (option == "--settings") {
-            options.settings = ReadSettings(value());
         } else if (option == "--help") {
             options.isHelp = true;
         } else {
-            throw std::runtime_error("unknown option " + Quoted(option) + "; try " + std::string(kUsage));
+            error = "unknown option " + Quoted(option) + "; try " + std::string(kUsage);
+            return std::nullopt;
         }
     }
     return options;
 }
 
-glm::ivec2 ParseSize(std::string_view text) {
+std::optional<glm::ivec2> ParseSize(std::string_view text, std::string& error) {
     if (const std::size_t cross = text.find('x'); cross != text.npos) {
         const auto width = ParseSide(text.substr(0, cross));
         const auto height = ParseSide(text.substr(cross + 1));
-        if (width && height) return {*width, *height};
+        if (width && height) return glm::ivec2(*width, *height);
     }
-    throw std::runtime_error(Quoted(text) + " is no window size: give WIDTHxHEIGHT, each from " +
-                             std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide));
+    error = Quoted(text) + " is no window size: give WIDTHxHEIGHT, each from " +
+            std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide);
+    return std::nullopt;
 }
 
-Settings ReadSettings(const std::filesystem::path& file) {
+std::optional<Settings> ReadSettings(const std::string& file, std::string& error) {
     const auto failure = [&](const std::string& why) {
-        return std::runtime_error("the settings file " + Quoted(file.string()) + " " + why);
+        error = "the settings file " + Quoted(file) + " " + why;
+        return std::nullopt;
     };
-    std::error_code error;
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file, error)) throw failure("cannot be read");
+    const auto text = ReadFile(file);
+    if (!text) return failure("cannot be read");
     // The parser's own message would quote the file, which may hold a key.
-    const auto json = nlohmann::json::parse(stream, nullptr, false);
-    if (!json.is_object()) throw failure("is not a well-formed JSON object");
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) return failure("is not a well-formed JSON object");
 
     Settings settings;
     const std::map<std::string, std::string*> fields{{"promotionUrl", &settings.promotionUrl},
@@ -74,9 +89,10 @@ Settings ReadSettings(const std::filesystem::path& file) {
                                                      {"analyticsKey", &settings.analyticsKey},
                                                      {"analyticsKeyEn", &settings.analyticsKeyEn}};
     for (const auto& [key, value] : json.items()) {
-        if (!fields.contains(key)) throw failure("has the unknown key " + nlohmann::json(key).dump());
-        if (!value.is_string()) throw failure("must give " + Quoted(key) + " as a string");
-        value.get_to(*fields.at(key));
+        const auto field = fields.find(key);
+        if (field == fields.end()) return failure("has the unknown key " + nlohmann::json(key).dump());
+        if (!value.is_string()) return failure("must give " + Quoted(key) + " as a string");
+        *field->second = value.get<std::string>();
     }
     return settings;
 }

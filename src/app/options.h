@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -19,9 +19,9 @@ struct Options {
     Settings settings;
 };
 
-// All throw std::runtime_error, with one line that names what is wrong.
-Options ParseOptions(std::span<const std::string_view> arguments);
-glm::ivec2 ParseSize(std::string_view text);  // such as "768x1024"
-Settings ReadSettings(const std::filesystem::path& file);
+// Each gives nothing for bad input, and puts one line that names what is wrong in `error`.
+std::optional<Options> ParseOptions(std::span<const std::string_view> arguments, std::string& error);
+std::optional<glm::ivec2> ParseSize(std::string_view text, std::string& error);  // such as "768x1024"
+std::optional<Settings> ReadSettings(const std::string& file, std::string& error);
 
 }  // namespace zimblora

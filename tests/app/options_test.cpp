@@ -6,24 +6,22 @@ namespace zimblora {
 namespace {
 
 std::string Complaint(const std::vector<std::string_view>& arguments) {
-    try {
-        ParseOptions(arguments);
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "";
+    std::string error;
+    return ParseOptions(arguments, error) ? "" : error;
 }
 
 TEST(Options, AreReadWithTheirSettings) {
     const ScratchFolder folder;
     const std::string file = folder.Write("s.json", R"({"vkUrl": "https://vk", "analyticsKeyEn": "key"})");
-    const Options options = ParseOptions(
-        std::vector<std::string_view>{"--settings", file, "--window", "576x1024", "--fullscreen"});
-    EXPECT_EQ(options.window, glm::ivec2(576, 1024));
-    EXPECT_TRUE(options.isFullscreen);
-    EXPECT_EQ(options.settings.vkUrl, "https://vk");
-    EXPECT_EQ(options.settings.analyticsKeyEn, "key");
-    EXPECT_EQ(options.settings.analyticsKey, "");
+    std::string error;
+    const auto options = ParseOptions(
+        std::vector<std::string_view>{"--settings", file, "--window", "576x1024", "--fullscreen"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->window, glm::ivec2(576, 1024));
+    EXPECT_TRUE(options->isFullscreen);
+    EXPECT_EQ(options->settings.vkUrl, "https://vk");
+    EXPECT_EQ(options->settings.analyticsKeyEn, "key");
+    EXPECT_EQ(options->settings.analyticsKey, "");
 }
 
 TEST(Options, ABadOneIsNamed) {

@@ -1,11 +1,11 @@
 #include "mechanics/letters/letter_shape.h"
 
-#include "platform/art/geometry_json.h"
+#include "platform/art/art_json.h"
 
 namespace zimblora {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LetterShape::Slice, image, stroke, distance, stretch)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LetterShape, text, atlas, fill, outline, strokes, slices)
+ZIMBLORA_ART_FIELDS(LetterShape::Slice, image, stroke, distance, stretch)
+ZIMBLORA_ART_FIELDS(LetterShape, text, atlas, fill, outline, strokes, slices)
 
 static bool IsSound(const LetterShape& shape) {
     const auto isCurve = [](const auto& points) { return points.size() >= 4 && points.size() % 3 == 1; };
@@ -18,13 +18,9 @@ static bool IsSound(const LetterShape& shape) {
 }
 
 std::optional<LetterShape> ParseLetterShape(std::string_view json) {
-    try {
-        auto shape = nlohmann::json::parse(json).get<LetterShape>();
-        if (!IsSound(shape)) return std::nullopt;
-        return shape;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    LetterShape shape;
+    if (!ReadJson(nlohmann::json::parse(json, nullptr, false), shape) || !IsSound(shape)) return std::nullopt;
+    return shape;
 }
 
 std::string ToJson(const LetterShape& shape) { return CompactJson(shape); }

@@ -1,6 +1,6 @@
 #include "platform/art/atlas.h"
 
-#include "platform/art/geometry_json.h"
+#include "platform/art/art_json.h"
 
 namespace zimblora {
 
@@ -10,23 +10,26 @@ static void to_json(nlohmann::json& pair, const Track::Key& key) {
     if (!key.image.empty()) pair[1] = key.image;
 }
 
-static void from_json(const nlohmann::json& pair, Track::Key& key) {
-    pair.at(0).get_to(key.time);
-    if (pair.at(1).is_string()) {
-        pair[1].get_to(key.image);
-    } else {
-        pair[1].get_to(key.value);
-    }
+static bool ReadJson(const nlohmann::json& pair, Track::Key& key) {
+    if (!pair.is_array() || pair.size() != 2 || !ReadJson(pair[0], key.time)) return false;
+    return pair[1].is_string() ? ReadJson(pair[1], key.image) : ReadJson(pair[1], key.value);
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Track, bone, channel, linear, keys)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Clip::Trigger, time, tag)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Clip, name, layer, priority, length, loop, hold, tracks, triggers)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RigBone, name, parent, position, order, image, imageScale, hidden)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RigMarker, name, bone, area, turn)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rig, name, bones, markers, clips, autoplay)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AtlasImage, uv, area)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Atlas, name, images, rigs)
+static bool ReadJson(const nlohmann::json& number, Track::Channel& channel) {
+    int value = 0;
+    if (!ReadJson(number, value) || value < 0 || value > static_cast<int>(Track::Channel::show)) return false;
+    channel = static_cast<Track::Channel>(value);
+    return true;
+}
+
+ZIMBLORA_ART_FIELDS(Track, bone, channel, linear, keys)
+ZIMBLORA_ART_FIELDS(Clip::Trigger, time, tag)
+ZIMBLORA_ART_FIELDS(Clip, name, layer, priority, length, loop, hold, tracks, triggers)
+ZIMBLORA_ART_FIELDS(RigBone, name, parent, position, order, image, imageScale, hidden)
+ZIMBLORA_ART_FIELDS(RigMarker, name, bone, area, turn)
+ZIMBLORA_ART_FIELDS(Rig, name, bones, markers, clips, autoplay)
+ZIMBLORA_ART_FIELDS(AtlasImage, uv, area)
+ZIMBLORA_ART_FIELDS(Atlas, name, images, rigs)
 
 // Whether the rig can be played without reading outside its lists.
 static bool IsSound(const Rig& rig) {
@@ -58,15 +61,12 @@ const AtlasImage* Atlas::FindBoneImage(const Rig& rig, const RigBone& bone, std:
 }
 
 std::optional<Atlas> ParseAtlas(std::string_view json) {
-    try {
-        auto atlas = nlohmann::json::parse(json).get<Atlas>();
-        for (const auto& [name, rig] : atlas.rigs) {
-            if (!IsSound(rig)) return std::nullopt;
-        }
-        return atlas;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+    Atlas atlas;
+    if (!ReadJson(nlohmann::json::parse(json, nullptr, false), atlas)) return std::nullopt;
+    for (const auto& [name, rig] : atlas.rigs) {
+        if (!IsSound(rig)) return std::nullopt;
     }
+    return atlas;
 }
 
 std::string ToJson(const Atlas& atlas) { return CompactJson(atlas); }
