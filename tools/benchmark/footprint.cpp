@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/sdl/picture_taker.h"
 #include "playtest/tour.h"
 

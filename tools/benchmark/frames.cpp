@@ -4,7 +4,7 @@
 #include <set>
 
 #include "framework/flow/camera_fade_controller.h"
-#include "platform/sdl/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/sdl/picture_taker.h"
 #include "playtest/level_run.h"
 

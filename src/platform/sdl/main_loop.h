@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/sdl/window.h"
 
 namespace zimblora {

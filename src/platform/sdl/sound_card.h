@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "platform/sdl/mixer.h"
+#include "platform/media/mixer.h"
 
 namespace zimblora {
 

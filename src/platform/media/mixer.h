@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -11,11 +10,15 @@
 namespace zimblora {
 
 // Sums the clips that are sounding. They are decoded as they are mixed, so starting one costs only its read.
+// Clips start on the game's thread, and the mix may be asked for on another: neither ever waits for the
+// other.
 class Mixer final : public Speaker {
 public:
-    static constexpr int kRate = 32000;  // that of the recordings; the system takes it on to the card's
+    static constexpr int kRate = 32000;  // that of the recordings, and of the mix
 
     explicit Mixer(const Resources& resources) : resources_(resources) {}
+    Mixer(const Mixer&) = delete;
+    ~Mixer() override;
 
     std::shared_ptr<AudioClip> Load(const std::string& path) override;
     std::unique_ptr<Playback> Play(const std::shared_ptr<AudioClip>& clip, float volume,
@@ -23,17 +26,21 @@ public:
     // Every clip goes on afterwards from where it was.
     void SetPaused(bool isPaused) { isPaused_ = isPaused; }
 
-    // For the sound card's thread: the next samples, left and right in turn.
+    // The next samples, left and right in turn.
     void Mix(std::span<float> samples);
 
 private:
     class Voice;
     class VoiceHandle;
+    struct Started;
+
+    void Hand(std::weak_ptr<Voice> voice);
+    void TakeStarted(std::vector<std::shared_ptr<Voice>>& voices);
 
     const Resources& resources_;
     std::atomic<bool> isPaused_ = false;
-    std::mutex mutex_;                            // guards started_
-    std::vector<std::weak_ptr<Voice>> started_;   // with no sound card, nobody ever takes them
+    std::atomic<Started*> started_ = nullptr;     // Play pushes voices on, and Mix takes them all at once
+    int unmixed_ = 0;                             // voices Play has pushed since Mix last took them
     std::vector<std::shared_ptr<Voice>> voices_;  // only Mix touches them
 };
 
