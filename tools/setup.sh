@@ -43,6 +43,13 @@ build() {
     cmake --build build --target "${1:-all}"
 }
 
+# Builds the browser build's module and writes the sites of both languages into build-web/, from what the
+# desktop build in build/ baked.
+build_web() {
+    [[ -f build-web/module/build.ninja ]] || cmake --preset browser
+    cmake --build build-web/module --target "${1:-all}"
+}
+
 fail() {
     echo "$*" >&2
     exit 1

@@ -1,9 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "platform/services/resources.h"
 
 namespace zimblora {
 namespace {
@@ -18,16 +19,6 @@ std::optional<int> ParseSide(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     const bool isNumber = error == std::errc() && end == text.data() + text.size();
     return isNumber && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
-}
-
-// Nothing when it cannot be read, as a folder cannot.
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string text;
-    char chunk[4096];
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) text.append(chunk, stream.gcount());
-    if (!stream.is_open() || stream.bad()) return std::nullopt;
-    return text;
 }
 
 }  // namespace

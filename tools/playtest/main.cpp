@@ -8,6 +8,7 @@
 #include "framework/config/config_main.h"
 #include "framework/images/sprite_textures_controller.h"
 #include "platform/sdl/picture_taker.h"
+#include "playtest/file_list.h"
 #include "playtest/tour.h"
 
 namespace zimblora {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--tour | --scene NAME...] [--seed N] [--screen WxH] [--player careful|toddler]\n"
-    "                [--fps N] [--mute] [--shots DIR] [--every SECONDS] [--trace]\n";
+    "                [--fps N] [--mute] [--shots DIR] [--every SECONDS] [--trace] [--files FILE]\n";
 
 struct Options {
     std::vector<std::string> scenes;
@@ -23,7 +24,8 @@ struct Options {
     SessionOptions session;
     Player player = Player::careful;
     std::filesystem::path shots;
-    float every = 0;  // seconds between shots, besides those of the five moments
+    float every = 0;    // seconds between shots, besides those of the five moments
+    std::string files;  // a JSON file to add the files that each scene read to
 };
 
 bool ReadOption(Options& options, std::string_view name, const char* value) {
@@ -32,6 +34,7 @@ bool ReadOption(Options& options, std::string_view name, const char* value) {
     float& rate = options.session.framesPerSecond;
     if (name == "--scene") return options.scenes.emplace_back(text), true;
     if (name == "--shots") return options.shots = text, true;
+    if (name == "--files") return options.files = text, true;
     if (name == "--seed") return std::sscanf(value, "%u", &options.session.seed) == 1;
     if (name == "--every") return std::sscanf(value, "%f", &options.every) == 1;
     if (name == "--fps") return std::sscanf(value, "%f", &rate) == 1 && rate >= 1 && rate <= 1000;
@@ -86,6 +89,8 @@ bool Play(Options options, const std::string& scene) {
         };
     }
     Session session(options.session);
+    std::optional<FileList> files;
+    if (!options.files.empty()) files.emplace(session.backend.resources);
     bool isAllWell = true;
     const auto report = [&](const LevelResult& result) {
         std::puts(result.Line().c_str());
@@ -99,6 +104,10 @@ bool Play(Options options, const std::string& scene) {
         report(PlayLevel(session, scene, run));
     }
     SpriteTexturesController::removeAllTextures();  // before the renderer that holds them goes
+    if (files && !files->AddTo(options.files)) {
+        std::fprintf(stderr, "Cannot write %s\n", options.files.c_str());
+        return false;
+    }
     return isAllWell;
 }
 

@@ -5,31 +5,17 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "platform/log.h"
+#include "platform/services/resources.h"
 
 namespace zimblora {
 namespace {
 
 using nlohmann::json;
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File Open(const std::string& name, const char* mode) { return {std::fopen(name.c_str(), mode), std::fclose}; }
-
-// Empty when there is no such file, or it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& name) {
-    const File file = Open(name, "rb");
-    if (!file) return std::nullopt;
-    std::string text;
-    char block[4096];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
-        text.append(block, count);
-    return std::ferror(file.get()) ? std::nullopt : std::optional(text);
-}
 
 bool WriteWhole(const std::string& name, const std::string& text) {
-    File file = Open(name, "wb");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "wb"), std::fclose);
     if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return false;
     return std::fclose(file.release()) == 0;
 }
@@ -55,7 +41,7 @@ T ValueOr(const auto& values, const std::string& key, const T& fallback) {
 }  // namespace
 
 Preferences::Preferences(std::string file) : file_(std::move(file)) {
-    const auto text = ReadWhole(file_);
+    const auto text = ReadFile(file_);
     if (!text) return;
     const json stored = json::parse(*text, nullptr, false);
     if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) {

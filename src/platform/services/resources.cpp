@@ -14,15 +14,21 @@ std::string Resources::FileOf(std::string_view path, Kind kind) const {
     return root_ + std::string(path) + kExtensions[static_cast<int>(kind)];
 }
 
-std::optional<std::string> Resources::Read(std::string_view path, Kind kind) const {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileOf(path, kind).c_str(), "rb"),
-                                                               std::fclose);
-    if (!file) return std::nullopt;
+std::optional<std::string> ReadFile(const std::string& file) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) return std::nullopt;
     std::string bytes;
     char block[1 << 16];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+    while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get()))
         bytes.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
+    if (std::ferror(stream.get())) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Resources::Read(std::string_view path, Kind kind) const {
+    const std::string file = FileOf(path, kind);
+    auto bytes = ReadFile(file);
+    if (bytes && onRead) onRead(file.substr(root_.size()));
     return bytes;
 }
 

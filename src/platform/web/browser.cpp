@@ -1,0 +1,108 @@
+#include "platform/web/browser.h"
+
+#include <cstdlib>
+
+#include "platform/web/page.h"
+
+#define ZIMBLORA_TO_PAGE(name) extern "C" __attribute__((export_name(#name)))
+
+namespace zimblora {
+namespace {
+
+// Some motion counts per frame, so a faster display gets no more of them.
+constexpr double kFrame = 1.0 / 60;
+constexpr double kFrameSlack = 0.002;  // seconds: a 60 Hz display's frames come a little early or late
+
+struct Page {
+    Browser browser;
+    std::unique_ptr<Engine> game;
+    Vec2 canvas;
+    double unspent = 0;  // seconds of frames that were too short to step
+    std::map<int, int>
+        fingers;  // the page's pointers that are down, with the ids that the game knows them by
+    int latestFinger = 0;
+    std::vector<float> samples;
+};
+
+Page* current = nullptr;
+
+Vec2 ToScreen(Vec2 fractionOfCanvas) {
+    const Rect view = current->game->camera.View();
+    const Rect viewport = WebGraphics::Viewport(view, current->canvas);
+    const Vec2 pixel(fractionOfCanvas.x * current->canvas.x, (1 - fractionOfCanvas.y) * current->canvas.y);
+    return (pixel - viewport.min) / viewport.size * current->browser.screen.size;
+}
+
+}  // namespace
+}  // namespace zimblora
+
+using namespace zimblora;
+
+ZIMBLORA_TO_PAGE(zimblora_alloc) void* Allocate(int bytes) {
+    return std::malloc(static_cast<std::size_t>(bytes));
+}
+ZIMBLORA_TO_PAGE(zimblora_free) void Free(void* bytes) { std::free(bytes); }
+
+// `width` and `height` are the canvas's pixels, which fix the game's aspect.
+ZIMBLORA_TO_PAGE(zimblora_start) int Start(int width, int height) {
+    if (current || width <= 0 || height <= 0) return 0;
+    current = new Page;  // it lasts as long as the page
+    current->canvas = Vec2(width, height);
+    Browser& browser = current->browser;
+    browser.screen = {.size = current->canvas, .safeArea = {{0, 0}, current->canvas}};
+    browser.resources.isSceneAtHand = [](const std::string& scene) {
+        return page::IsSceneAtHand(scene.data(), static_cast<int>(scene.size())) != 0;
+    };
+    current->game = MakeGame(browser);
+    return 1;
+}
+
+ZIMBLORA_TO_PAGE(zimblora_resize) void Resize(int width, int height) {
+    if (current && width > 0 && height > 0) current->canvas = Vec2(width, height);
+}
+
+ZIMBLORA_TO_PAGE(zimblora_frame) void Frame(double seconds) {
+    if (!current) return;
+    current->unspent += seconds;
+    if (current->unspent < kFrame - kFrameSlack) return;
+    Engine& game = *current->game;
+    game.Step(static_cast<float>(std::exchange(current->unspent, 0)));
+    current->browser.graphics.Draw(game.Draw(), game.camera.View(), current->canvas);
+}
+
+// `phase`: 0 down, 1 moved, 2 up, 3 taken away by the browser. `x` and `y` are fractions of the canvas from
+// its top left corner.
+ZIMBLORA_TO_PAGE(zimblora_touch) void TouchAt(int pointer, int phase, float x, float y) {
+    if (!current || phase < 0 || phase > 3) return;
+    const auto touchPhase = static_cast<Touch::Phase>(phase);
+    auto& fingers = current->fingers;
+    if (touchPhase == Touch::Phase::began && !fingers.contains(pointer))
+        fingers[pointer] = ++current->latestFinger;
+    const auto finger = fingers.find(pointer);
+    if (finger == fingers.end()) return;
+    current->game->input.Report({finger->second, ToScreen({x, y}), touchPhase});
+    if (touchPhase == Touch::Phase::ended || touchPhase == Touch::Phase::canceled) fingers.erase(finger);
+}
+
+// 0: the back gesture or button, which is the escape key.
+ZIMBLORA_TO_PAGE(zimblora_key) void PressKey(int key) {
+    if (current && key == 0) current->game->input.Report(Key::escape);
+}
+
+// A hidden page may be closed without another word, so the preferences are kept at once.
+ZIMBLORA_TO_PAGE(zimblora_hidden) void Hide(int isHidden) {
+    if (!current) return;
+    current->browser.mixer.SetPaused(isHidden != 0);
+    if (!isHidden) return;
+    current->fingers.clear();
+    current->game->input.CancelTouches();
+    current->game->preferences.Save();
+}
+
+// The next `frames` of sound, left and right in turn, at the mixer's rate. They stay until the next call.
+ZIMBLORA_TO_PAGE(zimblora_mix) const float* MixSound(int frames) {
+    if (!current || frames <= 0) return nullptr;
+    current->samples.resize(2 * static_cast<std::size_t>(frames));
+    current->browser.mixer.Mix(current->samples);
+    return current->samples.data();
+}

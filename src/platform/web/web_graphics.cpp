@@ -1,0 +1,82 @@
+#include "platform/web/web_graphics.h"
+
+#include "platform/media/image_file.h"
+#include "platform/web/page.h"
+
+namespace zimblora {
+namespace {
+
+struct WebTexture final : Texture {
+    ~WebTexture() override { page::FreeTexture(id); }
+
+    int id = 0;
+};
+
+int IdOf(const Texture* texture) {
+    const auto* own = dynamic_cast<const WebTexture*>(texture);
+    return own ? own->id : 0;
+}
+
+std::array<std::uint8_t, 4> ToBytes(Color color) {
+    const glm::vec<4, std::uint8_t> bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> WebGraphics::Decode(std::string_view bytes) {
+    const auto image = MeasureImage(bytes);
+    auto texture = image ? NewTexture(image->width, image->height) : nullptr;
+    if (texture) page::DecodeTexture(IdOf(texture.get()), bytes.data(), static_cast<int>(bytes.size()));
+    return texture;
+}
+
+std::shared_ptr<Texture> WebGraphics::MakeTexture(int width, int height) {
+    auto texture = NewTexture(width, height);
+    if (texture) page::CreateTexture(IdOf(texture.get()), width, height);
+    return texture;
+}
+
+std::shared_ptr<Texture> WebGraphics::NewTexture(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kLargestImage || height > kLargestImage) return nullptr;
+    auto texture = std::make_shared<WebTexture>();
+    texture->id = ++latestId_;
+    texture->width = width;
+    texture->height = height;
+    return texture;
+}
+
+void WebGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    const int height = static_cast<int>(pixels.size()) / (4 * width);
+    page::WriteTexture(IdOf(&texture), x, y, width, height, pixels.data());
+}
+
+Rect WebGraphics::Viewport(const Rect& view, Vec2 canvas) {
+    const Vec2 fit = canvas / view.size;
+    const Vec2 size = glm::max(glm::round(view.size * std::min(fit.x, fit.y)), 1.f);
+    return {glm::floor((canvas - size) / 2.f), size};
+}
+
+void WebGraphics::Draw(const DrawList& list, const Rect& view, Vec2 canvas) {
+    const Rect viewport = Viewport(view, canvas);
+
+    vertices_.clear();
+    runs_.clear();
+    for (const Quad& quad : list) {
+        const int id = IdOf(quad.texture);
+        if (runs_.empty() || runs_[runs_.size() - 2] != id) runs_.insert(runs_.end(), {id, 0});
+        ++runs_.back();
+        constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // in the quad's own fractions
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 clip = (quad.corners[i] - view.min) / view.size * 2.f - 1.f;
+            const Vec2 at = kCorners[i];
+            vertices_.push_back(
+                {clip, quad.uv.min + quad.uv.size * at, ToBytes(at.y == 0 ? quad.top : quad.bottom)});
+        }
+    }
+    const glm::ivec4 place(viewport.min, viewport.size);
+    page::Draw(place.x, place.y, place.z, place.w, vertices_.data(), static_cast<int>(list.size()),
+               runs_.data(), static_cast<int>(runs_.size() / 2));
+}
+
+}  // namespace zimblora
