@@ -1,0 +1,62 @@
+// Keeps the site on the device, so that after one visit the game plays with the network cut. The page itself
+// comes from the network while it answers; the game's files, which change only with the site's version, come
+// from the cache, and each goes in as it passes.
+
+const version = new URL(location.href).searchParams.get('v');
+const prefix = `zimblora ${registration.scope} `;  // each language's site keeps its own
+const cacheName = prefix + version;
+const shell = [
+    './', 'index.html', 'host.js', 'device.js', 'drawing.js', 'files.js', 'http.js', 'input.js', 'memory.js',
+    'sound.js', 'sound-worklet.js', 'wasi.js', 'files.json', 'manifest.webmanifest', 'icon-192.png',
+    'icon-512.png'
+];
+const kPatienceMs = 3000;  // for the network, when the cache could answer
+
+const isGameFile = url => url.startsWith(registration.scope + 'game/') || url.endsWith('.wasm');
+
+addEventListener('install', event => {
+    event.waitUntil(caches.open(cacheName)
+                        .then(cache => Promise.all(shell.map(url => cache.add(url).catch(() => {}))))
+                        .then(() => skipWaiting()));
+});
+
+addEventListener('activate', event => {
+    const old = name => name.startsWith(prefix) && name !== cacheName;
+    event.waitUntil(caches.keys()
+                        .then(names => Promise.all(names.filter(old).map(name => caches.delete(name))))
+                        .then(() => clients.claim()));
+});
+
+addEventListener('fetch', event => {
+    const request = event.request;
+    if (request.method !== 'GET' || !request.url.startsWith(registration.scope)) return;
+    event.respondWith(isGameFile(request.url) ? fromCache(request) : fromNetwork(request));
+});
+
+// The page hands over what it fetched before this worker took it over.
+addEventListener('message', event => {
+    const urls = (event.data?.keep ?? []).filter(url => url.startsWith(registration.scope));
+    event.waitUntil(caches.open(cacheName).then(cache => Promise.all(urls.map(async url => {
+        if (!(await cache.match(url))) await cache.add(url).catch(() => {});
+    }))));
+});
+
+function keep(cache, request, response) {
+    if (response.ok) cache.put(request, response.clone()).catch(() => {});  // a full disk only costs the copy
+    return response;
+}
+
+async function fromCache(request) {
+    const cache = await caches.open(cacheName);
+    return (await cache.match(request)) ?? keep(cache, request, await fetch(request));
+}
+
+async function fromNetwork(request) {
+    const cache = await caches.open(cacheName);
+    const fresh = fetch(request).then(response => keep(cache, request, response));
+    const cached = (await cache.match(request, {ignoreSearch: true})) ??
+        (request.mode === 'navigate' ? await cache.match('index.html') : undefined);
+    if (!cached) return fresh;
+    const slow = new Promise(resolve => setTimeout(() => resolve(cached), kPatienceMs));
+    return Promise.race([fresh.then(response => (response.ok ? response : cached), () => cached), slow]);
+}
