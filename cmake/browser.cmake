@@ -12,4 +12,5 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE ${browser_headers})
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${browser_headers})
 
+set(ZIMBLORA_MEDIA stb CACHE STRING "" FORCE)  # the browser decodes the pictures
 add_subdirectory(src)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +19,6 @@ struct Image {
 std::optional<Image> MeasureImage(std::string_view bytes);
 std::optional<Image> DecodeImage(std::string_view bytes);
 
-bool SavePng(const Image& image, const std::filesystem::path& file);
+bool SavePng(const Image& image, const std::string& file);
 
 }  // namespace zimblora

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <string>
 
 #include "platform/services/resources.h"
 #include "platform/services/speaker.h"
-
-struct OggVorbis_File;
 
 namespace zimblora {
 
@@ -26,9 +26,9 @@ public:
     void Rewind();
 
 private:
-    std::string bytes_;
-    std::int64_t position_ = 0;
-    std::unique_ptr<OggVorbis_File> vorbis_;
+    struct Decoder;  // the library's
+
+    std::unique_ptr<Decoder> decoder_;  // null when the bytes are no Ogg Vorbis
 };
 
 // Null when the resource is missing or damaged.

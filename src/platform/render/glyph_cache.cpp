@@ -35,8 +35,8 @@ std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap, glm::ivec2 siz
 
 Font& GlyphCache::GetFont(const std::string& name) {
     if (const auto found = fonts_.find(name); found != fonts_.end()) return found->second;
-    const auto file = engine().resources.FileOf("Fonts/" + name, Resources::Kind::font);
-    return fonts_.try_emplace(name, file).first->second;
+    auto bytes = engine().resources.Read("Fonts/" + name, Resources::Kind::font);
+    return fonts_.try_emplace(name, name, std::move(bytes).value_or("")).first->second;
 }
 
 GlyphCache::Picture GlyphCache::GetPicture(Font& font, char32_t character, float emPixels, float rim) {

@@ -3,7 +3,7 @@
 #include <list>
 #include <tuple>
 
-#include "platform/render/font.h"
+#include "platform/media/font.h"
 #include "platform/render/graphics.h"
 
 namespace zimblora {

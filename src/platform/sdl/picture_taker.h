@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/sdl/sdl_graphics.h"
 
 namespace zimblora {

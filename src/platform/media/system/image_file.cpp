@@ -92,13 +92,13 @@ std::optional<Image> ReadImage(std::string_view file, Read read) {
 std::optional<Image> MeasureImage(std::string_view bytes) { return ReadImage(bytes, Read::header); }
 std::optional<Image> DecodeImage(std::string_view bytes) { return ReadImage(bytes, Read::pixels); }
 
-bool SavePng(const Image& image, const std::filesystem::path& file) {
+bool SavePng(const Image& image, const std::string& file) {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(image.width),
                   .height = static_cast<png_uint_32>(image.height),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-    return png_image_write_to_file(&png, file.string().c_str(), 0, image.pixels.data(), 0, nullptr);
+    return png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr);
 }
 
 }  // namespace zimblora

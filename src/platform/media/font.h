@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
-
-struct FT_FaceRec_;
-struct FT_LibraryRec_;
 
 namespace zimblora {
 
@@ -25,19 +24,26 @@ public:
         std::vector<std::uint8_t> coverage;  // rows from the top
     };
 
-    // A font that is missing or damaged is logged, and all its glyphs are blank.
-    explicit Font(const std::filesystem::path& file);
+    // Bytes that are missing or damaged are logged under the font's name, and all their glyphs are blank.
+    Font(std::string_view name, std::string bytes);
     Font(const Font&) = delete;
     ~Font();
 
-    const Metrics& Measure(char32_t character);
+    const Metrics& Measure(char32_t character) {
+        const auto [entry, isNew] = metrics_.try_emplace(character);
+        if (isNew) entry->second = MeasureGlyph(character);
+        return entry->second;
+    }
     float CapitalHeight() { return Measure(U'H').ink.top(); }
-    // The glyph, grown by `rim` pixels all round.
+    // The glyph, grown by `rim` pixels all round with round corners.
     Bitmap Rasterise(char32_t character, int emPixels, float rim);
 
 private:
-    FT_LibraryRec_* library_ = nullptr;
-    FT_FaceRec_* face_ = nullptr;
+    struct Face;  // the library's
+
+    Metrics MeasureGlyph(char32_t character);
+
+    std::unique_ptr<Face> face_;  // null when there is none
     std::map<char32_t, Metrics> metrics_;
 };
 
