@@ -44,7 +44,7 @@ public:
 
 // Everything that an engine needs, with no display, sound card or files of its own.
 struct Headless {
-    Headless(Vec2 screenSize, std::filesystem::path resourceFolder)
+    Headless(Vec2 screenSize, std::string resourceFolder)
         : screen{screenSize}, resources(std::move(resourceFolder)) {}
     Headless(const Headless&) = delete;
 
