@@ -143,6 +143,7 @@ void CarefulPlayer::FeedTiles() {
 
 void CarefulPlayer::Feed(const LetterEaterObject& tile) {
     finger_.Press(tile.object().Position());
+    if (session_.IsStopped()) return;  // the level may be gone
     if (!DragService().List_moving_objects().empty()) {
         const Vec2 held = DragService().List_moving_objects().front()->selfObj->Position();
         finger_.MoveTo(finger_.Position() + Vec2(MainAnimal().pointMouth->Position()) - held);

@@ -34,7 +34,7 @@ bool Finger::MoveTowards(Vec2 point, float speed) {
 }
 
 void Finger::MoveTo(Vec2 point, float speed) {
-    while (!MoveTowards(point, speed)) {
+    while (!session_.IsStopped() && !MoveTowards(point, speed)) {
     }
 }
 

@@ -20,10 +20,7 @@ constexpr double kPaintedMoment = 3;     // after the level is complete
 constexpr double kHandMoment = 1.8;      // the help hand is on its way
 constexpr double kBonusMoment = 6;
 
-// Thrown from the frame in which the level has ended, or has taken too long.
-struct LevelOver {};
-
-// Follows one level frame by frame.
+// Follows one level frame by frame, and stops the session once the level has ended or taken too long.
 class Umpire {
 public:
     Umpire(Session& session, const LevelRunOptions& options, LevelResult& result)
@@ -36,7 +33,7 @@ public:
     void Watch() {
         result_.seconds = session_.Now() - start_;
         if (engine().scenes.ActiveName() != result_.scene || result_.seconds > kLongestLevel)
-            throw LevelOver{};
+            return session_.Stop();
         if (options_.onFrame) options_.onFrame();
 
         if (!Level().IsLevelComplete()) {
@@ -76,10 +73,11 @@ private:
 void Play(Session& session, const LevelRunOptions& options) {
     if (options.player == Player::toddler) {
         Toddler toddler(session, options.seed);
-        for (const double end = session.Now() + kToddlerTime; session.Now() < end;) toddler.Act();
+        for (const double end = session.Now() + kToddlerTime; session.Now() < end && !session.IsStopped();)
+            toddler.Act();
         toddler.LetGo();
     }
-    for (CarefulPlayer player(session);;) player.Act();
+    for (CarefulPlayer player(session); !session.IsStopped();) player.Act();
 }
 
 std::string Verdict(const LevelResult& result, std::span<const std::string> problems) {
@@ -107,12 +105,10 @@ LevelResult PlayLevel(Session& session, const std::string& scene, const LevelRun
 
     Umpire umpire(session, options, result);
     session.onFrame = [&] { umpire.Watch(); };
-    try {
-        Play(session, options);
-    } catch (const LevelOver&) {
-        engine().input.CancelTouches();
-    }
+    Play(session, options);
     session.onFrame = {};
+    session.Resume();
+    engine().input.CancelTouches();  // those still down, and any reported after the stop
 
     const auto problems = std::span(session.problems).subspan(earlierProblems);
     result.errors = problems.size();

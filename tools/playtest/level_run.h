@@ -27,7 +27,8 @@ struct LevelResult {
 // Has a game that was just started load that level instead of the menu.
 void OpenAt(const std::string& scene);
 
-// Waits for the level to open, and plays it until the loading scene is on its way to the next.
+// Waits for the level to open, and plays it until the loading scene is on its way to the next, or until the
+// session is stopped. Once the level is played it resumes the session.
 LevelResult PlayLevel(Session& session, const std::string& scene, const LevelRunOptions& options);
 
 }  // namespace zimblora

@@ -33,6 +33,7 @@ Session::~Session() {
 
 void Session::Step() {
     constexpr int kFramesBetweenLooks = 10;
+    if (isStopped_) return;
     runFrame(frameTime_);
     if (engine_->scenes.ActiveName() != scene_) Trace("scene", scene_ = engine_->scenes.ActiveName());
     if (engine_->clock.frame % kFramesBetweenLooks == 0) LookForPlaceholders();
@@ -40,13 +41,13 @@ void Session::Step() {
 }
 
 void Session::Wait(float seconds) {
-    for (const double end = Now() + seconds; Now() < end;) Step();
+    for (const double end = Now() + seconds; Now() < end && !isStopped_;) Step();
 }
 
 bool Session::WaitForScene(std::string_view name) {
     constexpr double kLongestLoad = 10;
     for (const double end = Now() + kLongestLoad; engine_->scenes.ActiveName() != name; Step()) {
-        if (Now() > end) return false;
+        if (Now() > end || isStopped_) return false;
     }
     return true;
 }

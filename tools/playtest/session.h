@@ -24,14 +24,19 @@ public:
 
     void Step();
     void Wait(float seconds);
-    // False when it has not opened in the time that loading may take.
+    // False when it has not opened in the time that loading may take, or it was stopped first.
     bool WaitForScene(std::string_view name);
+    // Ends whatever the player is doing: every loop that steps frames ends, and no frame is stepped until it
+    // resumes.
+    void Stop() { isStopped_ = true; }
+    void Resume() { isStopped_ = false; }
+    bool IsStopped() const { return isStopped_; }
     float FrameTime() const { return frameTime_; }
     double Now() const { return engine().clock.realTime; }
 
     // Whoever measures frames puts their own in its place.
     std::function<void(float seconds)> runFrame = [](float seconds) { engine().Step(seconds); };
-    // Runs after every frame. It may throw, to end whatever the player is doing.
+    // Runs after every frame.
     std::function<void()> onFrame;
     std::vector<std::string> clips;     // their paths, as they start
     std::vector<std::string> events;    // analytics
@@ -45,6 +50,7 @@ private:
 
     float frameTime_;
     bool isTraced_;
+    bool isStopped_ = false;
     std::string scene_;  // the one last traced
     std::optional<Engine> engine_;
 };
