@@ -14,3 +14,4 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${brows
 
 set(ZIMBLORA_MEDIA stb CACHE STRING "" FORCE)  # the browser decodes the pictures
 add_subdirectory(src)
+add_subdirectory(tools/playtest)  # for the browser tests, not the sites

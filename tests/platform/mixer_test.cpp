@@ -117,11 +117,13 @@ TEST_F(Mixing, AClipOfAnotherRateKeepsItsPitchAndLength) {
 TEST_F(Mixing, ClipsStartAndStopWhileAnotherThreadMixes) {
     std::atomic<bool> isDone = false;
     std::atomic<float> loudest = 0;
+    std::atomic<int> blocks = 0;
     std::thread card([&] {
         std::vector<float> block(kBlock);
         while (!isDone) {
             mixer.Mix(block);
             loudest = std::max(loudest.load(), Loudest(block));
+            ++blocks;
         }
     });
     std::vector<std::unique_ptr<Playback>> sounding;
@@ -132,7 +134,8 @@ TEST_F(Mixing, ClipsStartAndStopWhileAnotherThreadMixes) {
     }
     while (loudest == 0) std::this_thread::yield();
     sounding.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A stopped clip fades out over one more block, however long the card's thread waits for its turn.
+    for (const int cleared = blocks; blocks < cleared + 2;) std::this_thread::yield();
     isDone = true;
     card.join();
     EXPECT_EQ(Loudest(Hear(float(kBlock) / Mixer::kRate)), 0);

@@ -10,13 +10,14 @@ const kinds = {
     ".png": "image/png", ".ogg": "audio/ogg", ".ttf": "font/ttf", ".txt": "text/plain; charset=utf-8",
 };
 
-// Answers GET and HEAD with the folder's files, and nothing outside it.
-export function serve(folder, port = 0) {
+// Answers GET and HEAD with the folder's files, and nothing outside it but the `extras`, which map a path of
+// the site, such as "/playtest.html", to a file.
+export function serve(folder, port = 0, extras = {}) {
     const root = path.resolve(folder);
     const server = http.createServer((request, reply) => {
         const wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-        const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
-        const isInside = file === root || file.startsWith(root + path.sep);
+        const file = extras[wanted] ?? path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
+        const isInside = wanted in extras || file === root || file.startsWith(root + path.sep);
         if (!isInside || !["GET", "HEAD"].includes(request.method) || !fs.statSync(file, {throwIfNoEntry: false})?.isFile()) {
             reply.writeHead(404).end();
             return;

@@ -40,7 +40,13 @@ fs.rmSync(out, {recursive: true, force: true});
 const gameFiles = filesUnder(resources).filter((file) => !isOtherLanguage(file));
 for (const file of gameFiles) place(path.join(resources, file), path.join(out, "game", file));
 fs.writeFileSync(settingsFile, settings);
+const shell = [...filesUnder(page), ...(fs.existsSync(icons) ? filesUnder(icons) : [])];
 for (const file of filesUnder(page)) place(path.join(page, file), path.join(out, file));
+// The page learns the site's language from its own tag.
+const index = path.join(out, "index.html");
+const tagged = fs.readFileSync(index, "utf8").replace('<html lang="en">', `<html lang="${language}">`);
+fs.rmSync(index);  // a link to the source, which stays as it is
+fs.writeFileSync(index, tagged);
 for (const file of fs.existsSync(icons) ? filesUnder(icons) : []) place(path.join(icons, file), path.join(out, file));
 place(module, path.join(out, "zimblora.wasm"));
 
@@ -48,11 +54,12 @@ place(module, path.join(out, "zimblora.wasm"));
 const boot = gameFiles.filter((file) =>
     /^(Fonts|Localization)\//.test(file) || /^Images\/Loading(Back)?(-[a-z]+)?(@2x)?\.webp$/.test(file));
 boot.push("settings.json");
-const scenes = JSON.parse(fs.readFileSync(sceneLists, "utf8"));
-const bytes = (file) => fs.statSync(path.join(out, "game", file)).size;
-const all = [...gameFiles, "settings.json"].map((file) => ({path: file, bytes: bytes(file)}));
+const entry = (file) => ({path: file, bytes: fs.statSync(path.join(out, "game", file)).size});
+const scenes = Object.fromEntries(Object.entries(JSON.parse(fs.readFileSync(sceneLists, "utf8")))
+    .map(([scene, sceneFiles]) => [scene, sceneFiles.filter((file) => gameFiles.includes(file)).map(entry)]));
+const all = [...gameFiles, "settings.json"].map(entry);
 
-const listing = {language, boot, scenes, all};
+const listing = {language, shell, boot: boot.map(entry), scenes, all};
 const version = createHash("sha256");
 for (const file of filesUnder(out)) version.update(file).update(fs.readFileSync(path.join(out, file)));
 listing.version = version.digest("hex").slice(0, 16);

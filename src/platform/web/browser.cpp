@@ -9,15 +9,10 @@
 namespace zimblora {
 namespace {
 
-// Some motion counts per frame, so a faster display gets no more of them.
-constexpr double kFrame = 1.0 / 60;
-constexpr double kFrameSlack = 0.002;  // seconds: a 60 Hz display's frames come a little early or late
-
 struct Page {
     Browser browser;
     std::unique_ptr<Engine> game;
     Vec2 canvas;
-    double unspent = 0;  // seconds of frames that were too short to step
     std::map<int, int>
         fingers;  // the page's pointers that are down, with the ids that the game knows them by
     int latestFinger = 0;
@@ -61,12 +56,11 @@ ZIMBLORA_TO_PAGE(zimblora_resize) void Resize(int width, int height) {
     if (current && width > 0 && height > 0) current->canvas = Vec2(width, height);
 }
 
+// The page asks for at most 60 a second, as some motion counts frames.
 ZIMBLORA_TO_PAGE(zimblora_frame) void Frame(double seconds) {
     if (!current) return;
-    current->unspent += seconds;
-    if (current->unspent < kFrame - kFrameSlack) return;
     Engine& game = *current->game;
-    game.Step(static_cast<float>(std::exchange(current->unspent, 0)));
+    game.Step(static_cast<float>(seconds));
     current->browser.graphics.Draw(game.Draw(), game.camera.View(), current->canvas);
 }
 

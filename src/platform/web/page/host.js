@@ -1,13 +1,10 @@
 // Boots the game in the page: the start screen shows the loading picture while the module and the first files
 // arrive; the first tap unlocks sound, asks for the full screen, and then the game runs a frame at a time.
-import {openUrl, platform, systemLanguage} from './device.js';
-import {Drawing} from './drawing.js';
 import {contentKey, FileStore, gameUrl} from './files.js';
-import {Http} from './http.js';
 import {listen} from './input.js';
 import {Memory} from './memory.js';
+import {compile, instantiate} from './module.js';
 import {Sound} from './sound.js';
-import {Wasi} from './wasi.js';
 
 const kFrameMs = 1000 / 60;  // no more steps a second on a faster display, as some motion counts frames
 const kSlackMs = 3;          // a frame this early still steps, so that a 60 Hz display never skips one
@@ -44,43 +41,6 @@ function takeNewSize() {
     [canvas.width, canvas.height] = newSize;
     newSize = null;
     return true;
-}
-
-async function compile() {
-    const response = await fetch('zimblora.wasm');
-    if (!response.ok) throw new Error(`zimblora.wasm: ${response.status}`);
-    // Compiling while the bytes arrive needs the server to give the type.
-    const typed = response.headers.get('Content-Type') === 'application/wasm';
-    return typed ? WebAssembly.compileStreaming(response) : WebAssembly.compile(await response.arrayBuffer());
-}
-
-async function instantiate(module) {
-    let game;
-    const wasi = new Wasi(memory, files);
-    const drawing = new Drawing(canvas, memory, files);
-    const http = new Http((request, status, bytes) => {
-        const pointer = bytes.length ? game.zimblora_alloc(bytes.length) : 0;
-        memory.bytes.set(bytes, pointer);
-        game.zimblora_http_done(request, status, pointer, bytes.length);
-    });
-    const zimblora = {
-        open_url: (pointer, length) => openUrl(memory.string(pointer, length)),
-        platform,
-        language: (pointer, capacity) => memory.writeString(systemLanguage(), pointer, capacity),
-        http_get: (request, pointer, length, timeoutMs) =>
-            http.get(request, memory.string(pointer, length), timeoutMs),
-        http_abort: request => http.abort(request),
-        scene_at_hand: (pointer, length) => files.sceneAtHand(memory.string(pointer, length)),
-    };
-    for (const name of ['texture_decode', 'texture_create', 'texture_write', 'texture_free', 'draw']) {
-        zimblora[name] = drawing[name].bind(drawing);
-    }
-    const instance =
-        await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi.imports(module), zimblora});
-    game = instance.exports;
-    memory.attach(game.memory);
-    game._initialize();
-    return game;
 }
 
 // Keeps the site for playing offline. The worker's cache is named after the file list, which changes with the
@@ -148,10 +108,10 @@ async function start(game, sound) {
 }
 
 async function boot() {
-    const module = compile();
+    const module = compile('zimblora.wasm');
     const listing = await files.open();
     keepOffline(listing, ['zimblora.wasm', 'files.json', ...pictures]);
-    const game = await instantiate(await module);
+    const game = await instantiate(await module, canvas, memory, files);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
     await files.want(firstFiles);

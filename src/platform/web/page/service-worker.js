@@ -5,19 +5,19 @@
 const version = new URL(location.href).searchParams.get('v');
 const prefix = `zimblora ${registration.scope} `;  // each language's site keeps its own
 const cacheName = prefix + version;
-const shell = [
-    './', 'index.html', 'host.js', 'device.js', 'drawing.js', 'files.js', 'http.js', 'input.js', 'memory.js',
-    'sound.js', 'sound-worklet.js', 'wasi.js', 'files.json', 'manifest.webmanifest', 'icon-192.png',
-    'icon-512.png'
-];
 const kPatienceMs = 3000;  // for the network, when the cache could answer
 
 const isGameFile = url => url.startsWith(registration.scope + 'game/') || url.endsWith('.wasm');
 
+// The page's own files, which the site's list names, and the list itself.
+async function keepShell() {
+    const cache = await caches.open(cacheName);
+    const listing = await (await fetch('files.json')).json();
+    await Promise.all(['./', 'files.json', ...listing.shell].map(url => cache.add(url).catch(() => {})));
+}
+
 addEventListener('install', event => {
-    event.waitUntil(caches.open(cacheName)
-                        .then(cache => Promise.all(shell.map(url => cache.add(url).catch(() => {}))))
-                        .then(() => skipWaiting()));
+    event.waitUntil(keepShell().catch(() => {}).then(() => skipWaiting()));
 });
 
 addEventListener('activate', event => {

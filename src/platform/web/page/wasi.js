@@ -335,6 +335,13 @@ export class Wasi {
         return errno.success;
     }
 
+    // The two folders are all there are; the game makes sure of its own before it saves.
+    path_create_directory(fd, pointer, length) {
+        const {folder, path, error} = this.locate(fd, pointer, length);
+        if (error) return error;
+        return this.kind(folder, path) ? errno.exist : errno.notcapable;
+    }
+
     path_unlink_file(fd, pointer, length) {
         const {folder, path, error} = this.locate(fd, pointer, length);
         if (error) return error;

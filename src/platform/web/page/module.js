@@ -1,0 +1,43 @@
+// Compiles the game's module and gives it what it imports from the page.
+import {openUrl, platform, systemLanguage} from './device.js';
+import {Drawing} from './drawing.js';
+import {Http} from './http.js';
+import {Wasi} from './wasi.js';
+
+export async function compile(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    // Compiling while the bytes arrive needs the server to give the type.
+    const typed = response.headers.get('Content-Type') === 'application/wasm';
+    return typed ? WebAssembly.compileStreaming(response) : WebAssembly.compile(await response.arrayBuffer());
+}
+
+// The game's module with all that it imports: the page's files, drawing, fetching and the system's services.
+export async function instantiate(module, canvas, memory, files) {
+    let game;
+    const wasi = new Wasi(memory, files);
+    const drawing = new Drawing(canvas, memory, files);
+    const http = new Http((request, status, bytes) => {
+        const pointer = bytes.length ? game.zimblora_alloc(bytes.length) : 0;
+        memory.bytes.set(bytes, pointer);
+        game.zimblora_http_done(request, status, pointer, bytes.length);
+    });
+    const zimblora = {
+        open_url: (pointer, length) => openUrl(memory.string(pointer, length)),
+        platform,
+        language: (pointer, capacity) => memory.writeString(systemLanguage(), pointer, capacity),
+        http_get: (request, pointer, length, timeoutMs) =>
+            http.get(request, memory.string(pointer, length), timeoutMs),
+        http_abort: request => http.abort(request),
+        scene_at_hand: (pointer, length) => files.sceneAtHand(memory.string(pointer, length)),
+    };
+    for (const name of ['texture_decode', 'texture_create', 'texture_write', 'texture_free', 'draw']) {
+        zimblora[name] = drawing[name].bind(drawing);
+    }
+    const instance =
+        await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi.imports(module), zimblora});
+    game = instance.exports;
+    memory.attach(game.memory);
+    game._initialize();
+    return game;
+}

@@ -1,0 +1,31 @@
+// Every level of both languages, played to its end in the browser build by the careful player.
+
+import assert from "node:assert/strict";
+import path from "node:path";
+import {after, before, test} from "node:test";
+
+import {launchBrowser, openGame, serveSite, sites, waitForLine} from "./support.mjs";
+
+let browser;
+before(async () => (browser = await launchBrowser()));
+after(async () => browser?.close());
+
+for (const language of ["en", "ru"]) {
+    test(`the careful player finishes every ${language} level`, async () => {
+        const here = import.meta.dirname;
+        const site = await serveSite(language, {
+            "/playtest.html": path.join(here, "playtest.html"),
+            "/playtest.js": path.join(here, "playtest.js"),
+            "/playtest.wasm": path.join(sites, "module", `playtest-${language}.wasm`),
+        });
+        const game = await openGame(browser, `${site.url}playtest.html`, {width: 384, height: 512});
+        await waitForLine(game, /^playtest: /, 600);
+        site.close();
+        const levels = game.lines.filter((line) => /^Letter_\S+ (ok|FAIL)/.test(line));
+        assert.ok(levels.length >= (language === "en" ? 36 : 43), `only ${levels.length} levels were played`);
+        assert.deepEqual(levels.filter((line) => !/ ok /.test(line)), []);
+        assert.ok(game.lines.includes("playtest: passed"), game.lines.slice(-5).join("\n"));
+        assert.deepEqual(game.lines.filter((line) => /late file|page error/.test(line)), []);
+        await game.context.close();
+    });
+}

@@ -1,0 +1,60 @@
+// A child's first minutes in the browser build, by touch: the start screen, the menu, a level, dragging with
+// one finger and with a thumb resting on the screen, and the way home.
+
+import assert from "node:assert/strict";
+import {after, before, test} from "node:test";
+
+import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
+
+let browser;
+let site;
+before(async () => {
+    browser = await launchBrowser();
+    site = await serveSite("en");
+});
+after(async () => {
+    await browser?.close();
+    site?.close();
+});
+
+// Points on a 384x512 view, where the game fills the page.
+const kTileA = {x: 100, y: 140};
+const kAlligator = {x: 182, y: 420};  // where it waits for the child, below its letter
+const kHouse = {x: 15, y: 15};
+const kEmpty = {x: 340, y: 250};      // sky beside the letter
+
+test("the first tap starts the game, and a tile of the menu its level; the animal follows a finger", async () => {
+    const game = await openGame(browser, site.url, {width: 384, height: 512});
+    const start = await shot(game.page);
+    assert.ok(start.colours > 1000, "the start screen shows the loading picture");
+
+    await startGame(game);
+    await game.page.waitForTimeout(6000);  // the loading scene holds at least 4.6 s
+    await game.fingers.tap(kTileA.x, kTileA.y);
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
+
+    await game.page.waitForTimeout(16000);  // the greeting, the name and the walk to its place
+    const before = await shot(game.page);
+    await game.fingers.drag(1, kAlligator, {x: 300, y: 330});
+    await game.page.waitForTimeout(300);
+    const dragged = await shot(game.page);
+    assert.ok(before.differsFrom(dragged, {x: 300, y: 330}), "the alligator is where the finger went");
+
+    // A thumb rests on the sky; the other finger still leads the animal back.
+    await game.fingers.press(2, kEmpty.x, kEmpty.y);
+    await game.fingers.drag(3, {x: 300, y: 330}, {x: 120, y: 420});
+    await game.page.waitForTimeout(300);
+    const back = await shot(game.page);
+    assert.ok(dragged.differsFrom(back, {x: 120, y: 420}), "a resting thumb does not hold the game up");
+    await game.fingers.lift(3);
+    await game.fingers.lift(2);
+    await game.fingers.lift(1);
+
+    await game.fingers.tap(kHouse.x + 10, kHouse.y + 10);
+    await game.page.waitForTimeout(6500);
+    await game.fingers.tap(kTileA.x, kTileA.y);
+    // The house button led back to the menu, whose tile opens the level again.
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
+    assert.deepEqual(game.lines.filter((line) => /page error|late file|error:/.test(line)), []);
+    await game.context.close();
+});

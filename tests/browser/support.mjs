@@ -1,0 +1,153 @@
+// What the browser tests share: the two sites served on this machine, Debian's chromium with a touch screen,
+// and fingers that speak the browser's own touch protocol, several at once.
+
+import {execFileSync} from "node:child_process";
+import path from "node:path";
+import {chromium} from "playwright-core";
+
+import {serve} from "../../tools/web/serve.mjs";
+
+export const sites = path.resolve(import.meta.dirname, "../../build-web");
+
+// The browser on PATH, or the one that CHROMIUM names; never one that a package downloads.
+function findChromium() {
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+    return execFileSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).trim();
+}
+
+export async function launchBrowser() {
+    return chromium.launch({
+        executablePath: findChromium(),
+        // No calls home: this machine's network is closed, and a test must not depend on one.
+        args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--no-first-run", "--disable-quic", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+               "--ignore-gpu-blocklist"],
+    });
+}
+
+// `extras` map paths of the site to files, as the test pages beside it.
+export async function serveSite(language, extras = {}) {
+    const server = await serve(path.join(sites, language), 0, extras);
+    return {url: `http://localhost:${server.address().port}/`, close: () => server.close()};
+}
+
+// A tablet in portrait, 768x1024 points at twice the pixels unless told otherwise.
+export async function openGame(browser, url, {width = 768, height = 1024, scale = 2, context} = {}) {
+    context ??= await browser.newContext({viewport: {width, height}, deviceScaleFactor: scale, hasTouch: true,
+                                          isMobile: true, serviceWorkers: "allow"});
+    const page = await context.newPage();
+    const lines = [];
+    page.on("console", (message) => lines.push(message.text()));
+    page.on("pageerror", (error) => lines.push(`page error: ${error.message}`));
+    await page.goto(url);
+    return {context, page, lines, fingers: await Fingers.of(page)};
+}
+
+// Resolves once `count` console lines match, and fails after `seconds`.
+export async function waitForLine(game, pattern, seconds = 30, count = 1) {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+        const found = game.lines.filter((line) => pattern.test(line));
+        if (found.length >= count) return found.at(-1);
+        await game.page.waitForTimeout(50);
+    }
+    throw new Error(`no line like ${pattern} in ${seconds} s; the last ones:\n${game.lines.slice(-15).join("\n")}`);
+}
+
+// The start screen's round button, then the game's own canvas.
+export async function startGame(game) {
+    const button = game.page.locator("#play");
+    await button.waitFor({state: "visible", timeout: 30000});
+    const box = await button.boundingBox();
+    await game.fingers.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await game.page.waitForFunction(() => !document.getElementById("start"), null, {timeout: 10000});
+}
+
+// A screenshot as pixels, to say what it shows.
+export async function shot(page) {
+    const png = await page.screenshot();
+    const pixels = await page.evaluate(async (base64) => {
+        const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        return {width: image.width, height: image.height,
+                data: Array.from(context.getImageData(0, 0, image.width, image.height).data)};
+    }, png.toString("base64"));
+    return new Shot(pixels, page.viewportSize().width);
+}
+
+class Shot {
+    constructor({width, height, data}, viewWidth) {
+        Object.assign(this, {width, height, data, scale: width / viewWidth});
+        const seen = new Set();
+        for (let i = 0; i < data.length; i += 4 * 7) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+        this.colours = seen.size;
+    }
+
+    // Whether the square of `radius` points about `at` changed by more than a little.
+    differsFrom(other, at, radius = 30) {
+        let changed = 0;
+        let all = 0;
+        const s = this.scale;
+        for (let y = Math.round((at.y - radius) * s); y < (at.y + radius) * s; y += 2) {
+            for (let x = Math.round((at.x - radius) * s); x < (at.x + radius) * s; x += 2) {
+                if (x < 0 || y < 0 || x >= this.width || y >= this.height) continue;
+                const i = 4 * (y * this.width + x);
+                const step = Math.abs(this.data[i] - other.data[i]) + Math.abs(this.data[i + 1] - other.data[i + 1]) +
+                             Math.abs(this.data[i + 2] - other.data[i + 2]);
+                changed += step > 60;
+                ++all;
+            }
+        }
+        return changed > all / 4;
+    }
+}
+
+// Fingers on the page's viewport, in CSS pixels.
+export class Fingers {
+    static async of(page) {
+        return new Fingers(page, await page.context().newCDPSession(page));
+    }
+
+    constructor(page, session) {
+        this.page = page;
+        this.session = session;
+        this.down = new Map();  // id to {x, y}
+    }
+
+    async #send(type) {
+        const touchPoints = [...this.down].map(([id, {x, y}]) => ({id, x, y, radiusX: 8, radiusY: 8, force: 1}));
+        await this.session.send("Input.dispatchTouchEvent", {type, touchPoints});
+    }
+
+    async press(id, x, y) {
+        this.down.set(id, {x, y});
+        await this.#send("touchStart");
+    }
+
+    async move(id, x, y) {
+        this.down.set(id, {x, y});
+        await this.#send("touchMove");
+    }
+
+    async lift(id) {
+        this.down.delete(id);
+        await this.#send("touchEnd");
+    }
+
+    // Moves one finger in small steps, a frame apart.
+    async drag(id, from, to, {steps = 20, hold = true} = {}) {
+        await this.press(id, from.x, from.y);
+        for (let i = 1; i <= steps; ++i) {
+            await this.move(id, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+            await this.page.waitForTimeout(17);
+        }
+        if (!hold) await this.lift(id);
+    }
+
+    async tap(x, y) {
+        await this.press(99, x, y);
+        await this.page.waitForTimeout(60);
+        await this.lift(99);
+    }
+}
