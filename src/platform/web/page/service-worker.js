@@ -1,5 +1,5 @@
 // Keeps the site on the device, so that after one visit the game plays with the network cut. The page itself
-// comes from the network while it answers; the game's files, which change only with the site's version, come
+// comes from the network while it answers; the game's files, whose addresses carry the site's version, come
 // from the cache, and each goes in as it passes.
 
 const version = new URL(location.href).searchParams.get('v');
@@ -12,12 +12,17 @@ const shell = [
 ];
 const kPatienceMs = 3000;  // for the network, when the cache could answer
 
-const isGameFile = url => url.startsWith(registration.scope + 'game/') || url.endsWith('.wasm');
+// The page asks for the game's files and the module with the version in their address.
+const isGameFile = url =>
+    url.startsWith(registration.scope + 'game/') || new URL(url).pathname.endsWith('.wasm');
+// The page itself is asked of the server, not of the browser's cache, which may be older.
+const revalidated = request => new Request(request, {cache: 'no-cache'});
 
 addEventListener('install', event => {
-    event.waitUntil(caches.open(cacheName)
-                        .then(cache => Promise.all(shell.map(url => cache.add(url).catch(() => {}))))
-                        .then(() => skipWaiting()));
+    event.waitUntil(
+        caches.open(cacheName)
+            .then(cache => Promise.all(shell.map(url => cache.add(revalidated(url)).catch(() => {}))))
+            .then(() => skipWaiting()));
 });
 
 addEventListener('activate', event => {
@@ -37,7 +42,7 @@ addEventListener('fetch', event => {
 addEventListener('message', event => {
     const urls = (event.data?.keep ?? []).filter(url => url.startsWith(registration.scope));
     event.waitUntil(caches.open(cacheName).then(cache => Promise.all(urls.map(async url => {
-        if (!(await cache.match(url))) await cache.add(url).catch(() => {});
+        if (!(await cache.match(url))) await cache.add(revalidated(url)).catch(() => {});
     }))));
 });
 
