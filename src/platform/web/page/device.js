@@ -15,7 +15,5 @@ export function platform() {
 
 export const systemLanguage = () => (navigator.language || '').split('-')[0];
 
-// The game has already asked the parental lock.
-export function openUrl(url) {
-    if (!window.open(url, '_blank', 'noopener')) console.warn(`the browser did not open ${url}`);
-}
+// The game has already asked the parental lock. (With noopener, the browser says nothing of how it went.)
+export const openUrl = url => window.open(url, '_blank', 'noopener');

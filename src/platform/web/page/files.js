@@ -8,7 +8,6 @@ const kTries = 3;     // before a file that does not come is given up
 // @2x pictures when the smaller side of the screen is over 768 device pixels, as the game picks them.
 export function density() { return Math.min(innerWidth, innerHeight) * devicePixelRatio > 768 ? '@2x' : ''; }
 
-export const gameUrl = path => `game/${encodeURI(path)}`;
 const isImage = path => /\.(webp|png|jpe?g)$/i.test(path);
 
 // FNV-1a of every byte, and the length: the same picture from the store or from the game finds its bitmap.
@@ -30,15 +29,15 @@ export class FileStore {
         this.waiters = [];       // checks run after each arrival; those that return true are done
         this.keys = new Map();   // path -> content key, for pictures
         this.ahead = new Map();  // content key -> {scene, bitmap (once decoded), promise}
-        this.notKept = [];       // urls fetched before the service worker took the page over
         this.density = density();
     }
 
-    // Reads files.json; resolves to its bytes.
+    // Reads files.json, asking the server past any cache, as it tells the site's version.
     async open() {
-        const response = await fetch('files.json');
+        const response = await fetch('files.json', {cache: 'no-cache'});
         if (!response.ok) throw new Error(`files.json: ${response.status}`);
         const bytes = new Uint8Array(await response.arrayBuffer());
+        this.version = contentKey(bytes);
         this.list = JSON.parse(new TextDecoder().decode(bytes));
         this.sizes = new Map(this.list.all.map(entry => [entry.path, entry.bytes]));
         this.folders = new Set(['']);
@@ -47,8 +46,10 @@ export class FileStore {
                 this.folders.add(path.slice(0, end));
             }
         }
-        return bytes;
     }
+
+    // A file's address carries the version, so that no cache can hand an older one with this list.
+    url(path) { return `game/${encodeURI(path)}?v=${this.version}`; }
 
     // The paths of `entries` that this screen uses: of a picture with an @2x twin, only one of the two.
     pick(entries = []) {
@@ -67,7 +68,7 @@ export class FileStore {
         if (this.files.has(path) || this.missing.has(path)) return this.files.get(path) ?? null;
         console.warn(`late file: ${path}`);
         const request = new XMLHttpRequest();
-        request.open('GET', gameUrl(path), false);
+        request.open('GET', this.url(path), false);
         // A synchronous request cannot ask for bytes, but it can take text of one byte a character.
         request.overrideMimeType('text/plain; charset=x-user-defined');
         try {
@@ -107,6 +108,9 @@ export class FileStore {
         this.pump();
     }
 
+    // What the page has fetched or is fetching.
+    urls() { return [...this.files.keys(), ...this.fetching].map(path => this.url(path)); }
+
     holds(paths) { return paths.every(path => this.files.has(path) || this.missing.has(path)); }
 
     pump() {
@@ -122,8 +126,7 @@ export class FileStore {
     }
 
     async fetchFile(path) {
-        const url = gameUrl(path);
-        if (!navigator.serviceWorker?.controller) this.notKept.push(url);
+        const url = this.url(path);
         for (let tries = 1;; tries++) {
             try {
                 const response = await fetch(url);

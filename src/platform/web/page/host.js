@@ -1,6 +1,6 @@
 // Boots the game in the page: the start screen shows the loading picture while the module and the first files
 // arrive; the first tap unlocks sound, asks for the full screen, and then the game runs a frame at a time.
-import {contentKey, FileStore, gameUrl} from './files.js';
+import {FileStore} from './files.js';
 import {listen} from './input.js';
 import {Memory} from './memory.js';
 import {compile, instantiate} from './module.js';
@@ -23,7 +23,7 @@ for (const name of ['contextmenu', 'gesturestart', 'dblclick']) {
 
 // The loading picture, as the game's loading scene shows it.
 const pictures = [['back', 'LoadingBack'], ['picture', `Loading-${language}`]].map(([id, name]) => {
-    const url = gameUrl(`Images/${name}${files.density}.webp`);
+    const url = `game/Images/${name}${files.density}.webp`;
     document.getElementById(id).src = url;
     return url;
 });
@@ -43,19 +43,17 @@ function takeNewSize() {
     return true;
 }
 
-// Keeps the site for playing offline. The worker's cache is named after the file list, which changes with the
-// site; what came before the worker took the page over is handed to it then.
-function keepOffline(listing, early) {
+// Keeps the site for playing offline. The worker's cache is named after the version, as the game's files are.
+// A worker that takes the page over, on the first visit or with a new version, has missed what the page
+// fetched before, so it is handed the list.
+function keepOffline(early) {
     const workers = navigator.serviceWorker;
     if (!workers) return;  // plain http, or a browser without them
-    if (!workers.controller) {
-        workers.addEventListener('controllerchange', () => {
-            const keep = [...early, ...files.notKept].map(url => new URL(url, location.href).href);
-            workers.controller?.postMessage({keep});
-        }, {once: true});
-    }
-    workers.register(`service-worker.js?v=${contentKey(listing)}`)
-        .catch(error => console.warn(error.message));
+    workers.addEventListener('controllerchange', () => {
+        const keep = [...early, ...files.urls()].map(url => new URL(url, location.href).href);
+        workers.controller?.postMessage({keep});
+    });
+    workers.register(`service-worker.js?v=${files.version}`).catch(error => console.warn(error.message));
 }
 
 // Full screen in portrait where the browser allows it; where it does not, nothing is said.
@@ -108,10 +106,10 @@ async function start(game, sound) {
 }
 
 async function boot() {
-    const module = compile('zimblora.wasm');
-    const listing = await files.open();
-    keepOffline(listing, ['zimblora.wasm', 'files.json', ...pictures]);
-    const game = await instantiate(await module, canvas, memory, files);
+    await files.open();
+    const moduleUrl = `zimblora.wasm?v=${files.version}`;
+    keepOffline([moduleUrl, 'files.json', ...pictures]);
+    const game = await instantiate(await compile(moduleUrl), canvas, memory, files);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
     await files.want(firstFiles);

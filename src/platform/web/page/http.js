@@ -1,6 +1,6 @@
 // The game's web requests, by fetch: the answer comes in a later task, never within a frame.
 
-const kMostBytes = 8 * 1024 * 1024;
+const kMostBytes = 8 * 1024 * 1024;  // of a reply; a longer one counts as a failure
 
 export class Http {
     // `answer(request, status, bytes)` hands the reply to the game; status 0 for a failure or a time-out.

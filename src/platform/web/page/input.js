@@ -1,5 +1,4 @@
-// Fingers and the mouse become the game's touches; the back gesture, the back button and Escape its escape
-// key.
+// Fingers and the mouse become the game's touches; the back gesture, the back button and Escape its escape.
 
 const phase = {
     began: 0,
@@ -15,9 +14,9 @@ export function listen(canvas, game) {
     const down = new Set();  // pointer ids of the fingers on the glass
     const send = (event, what) => {
         const box = canvas.getBoundingClientRect();
-        game.touch(
-            event.pointerId, what, (event.clientX - box.left) / box.width,
-            (event.clientY - box.top) / box.height);
+        const x = (event.clientX - box.left) / box.width;
+        const y = (event.clientY - box.top) / box.height;
+        game.touch(event.pointerId, what, x, y);
     };
     canvas.addEventListener('pointerdown', event => {
         if (event.pointerType === 'mouse' && event.button !== 0) return;
@@ -26,9 +25,13 @@ export function listen(canvas, game) {
         send(event, phase.began);
         game.tapped();
     });
-    canvas.addEventListener('pointermove', event => down.has(event.pointerId) && send(event, phase.moved));
+    canvas.addEventListener('pointermove', event => {
+        if (down.has(event.pointerId)) send(event, phase.moved);  // a mouse that only hovers is no touch
+    });
     for (const [name, what] of [['pointerup', phase.ended], ['pointercancel', phase.canceled]]) {
-        canvas.addEventListener(name, event => down.delete(event.pointerId) && send(event, what));
+        canvas.addEventListener(name, event => {
+            if (down.delete(event.pointerId)) send(event, what);
+        });
     }
 
     // One page of history of our own, so that going back asks the game instead of leaving it.

@@ -1,5 +1,5 @@
 // Keeps the site on the device, so that after one visit the game plays with the network cut. The page itself
-// comes from the network while it answers; the game's files, which change only with the site's version, come
+// comes from the network while it answers; the game's files, whose addresses carry the site's version, come
 // from the cache, and each goes in as it passes.
 
 const version = new URL(location.href).searchParams.get('v');
@@ -7,13 +7,18 @@ const prefix = `zimblora ${registration.scope} `;  // each language's site keeps
 const cacheName = prefix + version;
 const kPatienceMs = 3000;  // for the network, when the cache could answer
 
-const isGameFile = url => url.startsWith(registration.scope + 'game/') || url.endsWith('.wasm');
+// The page asks for the game's files and the module with the version in their address.
+const isGameFile = url =>
+    url.startsWith(registration.scope + 'game/') || new URL(url).pathname.endsWith('.wasm');
+// The page itself is asked of the server, not of the browser's cache, which may be older.
+const revalidated = request => new Request(request, {cache: 'no-cache'});
 
 // The page's own files, which the site's list names, and the list itself.
 async function keepShell() {
     const cache = await caches.open(cacheName);
-    const listing = await (await fetch('files.json')).json();
-    await Promise.all(['./', 'files.json', ...listing.shell].map(url => cache.add(url).catch(() => {})));
+    const listing = await (await fetch(revalidated('files.json'))).json();
+    const shell = ['./', 'files.json', ...listing.shell];
+    await Promise.all(shell.map(url => cache.add(revalidated(url)).catch(() => {})));
 }
 
 addEventListener('install', event => {
@@ -37,7 +42,7 @@ addEventListener('fetch', event => {
 addEventListener('message', event => {
     const urls = (event.data?.keep ?? []).filter(url => url.startsWith(registration.scope));
     event.waitUntil(caches.open(cacheName).then(cache => Promise.all(urls.map(async url => {
-        if (!(await cache.match(url))) await cache.add(url).catch(() => {});
+        if (!(await cache.match(url))) await cache.add(revalidated(url)).catch(() => {});
     }))));
 });
 

@@ -18,7 +18,7 @@ export class Sound {
         } catch (error) {
             return console.warn(`no sound: ${error.message}`);
         }
-        this.context.resume();
+        this.context.resume().catch(() => {});  // the next tap tries again
         this.context.audioWorklet.addModule('sound-worklet.js')
             .then(() => {
                 this.player = new AudioWorkletNode(
