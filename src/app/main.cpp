@@ -14,10 +14,11 @@ namespace fs = std::filesystem;
 
 std::string LanguageCode() { return DEFAULT_LANGUAGE == GAMES_LANGUAGES::ru ? "ru" : "en"; }
 
-// Beside the program in a build folder, or under share/ in an installed tree.
+// Beside the program in a build folder, or under share/ in an installed tree, one folder a language.
 fs::path FindResources() {
     const fs::path built = SdlDevice::ProgramFolder() / "resources";
-    const fs::path installed = (SdlDevice::ProgramFolder() / "../share/zimblora").lexically_normal();
+    const fs::path installed =
+        (SdlDevice::ProgramFolder() / ("../share/zimblora-" + LanguageCode())).lexically_normal();
     for (const fs::path& folder : {built, installed}) {
         std::error_code error;
         if (fs::is_directory(folder / "Images", error)) return folder;
