@@ -59,7 +59,7 @@ void Window::PollEvents(Input& input) {
 
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
-bool Window::Show(const DrawList& list) {
+bool Window::Show(DrawList list) {
     const Rect viewport = Viewport(View());
     if (shown_ && shown_->textureChanges == TextureChanges() && shown_->viewport.min == viewport.min &&
         shown_->viewport.size == viewport.size && std::ranges::equal(list, shown_->list, IsSame)) {
@@ -67,7 +67,7 @@ bool Window::Show(const DrawList& list) {
     }
     Draw(list, View());
     SDL_RenderPresent(renderer_.get());
-    shown_ = {list, viewport, TextureChanges()};
+    shown_ = {std::move(list), viewport, TextureChanges()};
     return true;
 }
 

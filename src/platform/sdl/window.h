@@ -26,7 +26,7 @@ public:
     // Sleeps until there is an event to poll.
     void WaitForEvent();
     // Draws and presents the list, unless the window shows just that already. True when it did.
-    bool Show(const DrawList& list);
+    bool Show(DrawList list);
 
 private:
     void Handle(const SDL_Event& event, Input& input);
