@@ -9,8 +9,8 @@ namespace {
 
 using BUTTON_TYPE = MainMenu_FunctionalButton::BUTTON_TYPE;
 
-// A button that would lead nowhere is hidden, so that no parent answers the lock's sum for nothing: the store's
-// search, which a desktop cannot follow, and a link left out of the settings.
+// A button that would lead nowhere is hidden, so that no parent answers the lock's sum for nothing: the
+// store's search, which a desktop cannot follow, and a link left out of the settings.
 bool IsShown(BUTTON_TYPE type) {
     const Settings& settings = engine().settings;
     switch (type) {
