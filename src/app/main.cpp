@@ -14,10 +14,11 @@ namespace fs = std::filesystem;
 
 std::string LanguageCode() { return DEFAULT_LANGUAGE == GAMES_LANGUAGES::ru ? "ru" : "en"; }
 
-// Beside the program in a build folder, or under share/ in an installed tree.
+// Beside the program in a build folder, or under share/ in an installed tree, one folder a language.
 std::optional<fs::path> FindResources(std::string& error) {
     const fs::path built = SdlDevice::ProgramFolder() / "resources";
-    const fs::path installed = (SdlDevice::ProgramFolder() / "../share/zimblora").lexically_normal();
+    const fs::path installed =
+        (SdlDevice::ProgramFolder() / ("../share/zimblora-" + LanguageCode())).lexically_normal();
     for (const fs::path& folder : {built, installed}) {
         std::error_code missing;
         if (fs::is_directory(folder / "Images", missing)) return folder;

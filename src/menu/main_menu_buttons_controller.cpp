@@ -7,8 +7,21 @@
 namespace zimblora {
 namespace {
 
-void OpenIfSet(const std::string& url) {
-    if (!url.empty()) engine().device.OpenUrl(url);
+using BUTTON_TYPE = MainMenu_FunctionalButton::BUTTON_TYPE;
+
+// A button that would lead nowhere is hidden, so that no parent answers the lock's sum for nothing: the
+// store's search, which a desktop cannot follow, and a link left out of the settings.
+bool IsShown(BUTTON_TYPE type) {
+    const Settings& settings = engine().settings;
+    switch (type) {
+        case BUTTON_TYPE::APP: return false;
+        case BUTTON_TYPE::EMAIL: return !settings.supportAddress.empty();
+        case BUTTON_TYPE::VK: return !settings.vkUrl.empty();
+        case BUTTON_TYPE::FB: return !settings.facebookUrl.empty();
+        case BUTTON_TYPE::RATE:
+        case BUTTON_TYPE::MUSIC: return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -27,7 +40,7 @@ void MainMenu_ButtonsController::Allign() {
     int gaps = 1;
     float room = View().size.x;
     for (const auto& button : list_Buttons) {
-        if (button->selfButtonType == BUTTON_TYPE::APP) {
+        if (!IsShown(button->selfButtonType)) {
             button->object().SetActive(false);
         } else {
             ++gaps;
@@ -102,18 +115,18 @@ void MainMenu_ButtonsController::ShowPopUpParentLock(
 }
 
 void MainMenu_ButtonsController::OnRate(PopUp_Controller&) { ConfigMain::RateApp(); }
-void MainMenu_ButtonsController::OnBK(PopUp_Controller&) { OpenIfSet(engine().settings.vkUrl); }
-void MainMenu_ButtonsController::OnFB(PopUp_Controller&) { OpenIfSet(engine().settings.facebookUrl); }
+void MainMenu_ButtonsController::OnBK(PopUp_Controller&) { engine().device.OpenUrl(engine().settings.vkUrl); }
+void MainMenu_ButtonsController::OnFB(PopUp_Controller&) {
+    engine().device.OpenUrl(engine().settings.facebookUrl);
+}
 
 void MainMenu_ButtonsController::OnApp(PopUp_Controller&) {
     engine().device.OpenUrl("market://search?q=pub:Pellowane");
 }
 
 void MainMenu_ButtonsController::OnEmail(PopUp_Controller&) {
-    const std::string& address = engine().settings.supportAddress;
-    if (address.empty()) return;
-    engine().device.OpenUrl("mailto:" + address + "?subject=" + MyEscapeURL("Zimblora") +
-                            "&body=" + MyEscapeURL(""));
+    engine().device.OpenUrl("mailto:" + engine().settings.supportAddress +
+                            "?subject=" + MyEscapeURL("Zimblora") + "&body=" + MyEscapeURL(""));
 }
 
 std::string MainMenu_ButtonsController::MyEscapeURL(std::string_view text) {

@@ -47,7 +47,7 @@ TEST_P(MenuInBothLanguages, EveryTileStartsItsLevelAndTheListReopensWhereItWas) 
 }
 
 TEST_P(MenuInBothLanguages, TextsFitTheirPopUps) {
-    MenuGame game({.screen = {GetParam(), 1024}});
+    MenuGame game({.screen = {GetParam(), 1024}, .settings = kLinks});
     for (const auto button : {EMAIL, RATE}) {
         game.Click(game.PlaceOf(button));
         SceneObject& popUp = game.Find<PopUp_Controller>()->object();
@@ -63,7 +63,7 @@ TEST_P(MenuInBothLanguages, TextsFitTheirPopUps) {
 }
 
 TEST(Menu, OnlyAPlainTapStartsALevel) {
-    MenuGame game;
+    MenuGame game({.settings = kLinks});
     const std::pair<const char*, std::function<void()>> gestures[] = {
         {"a drag", [&] { game.Drag(kOnTile, kOnTile + Vec2(0, 60)); }},
         {"a drag to the next tile",
@@ -139,7 +139,7 @@ TEST(Menu, GreetsOnceARunAndAsksForALetterOnEveryArrival) {
 }
 
 TEST(Menu, TheMusicSwitchIsStoredAndWaitsForItsFade) {
-    MenuGame game;
+    MenuGame game({.settings = kLinks});
     game.Tap(game.PlaceOf(MUSIC));
     game.Click(game.PlaceOf(MUSIC));
     EXPECT_EQ(engine().preferences.GetInt("isPlayMusic", 1), 0);
@@ -170,9 +170,53 @@ TEST(ParentLock, OpensALinkThatIsSetAfterARightFirstAnswer) {
         game.Tap(game.Find<PopUp_ParentLock>()->object().FindChild(first)->Position());
         game.Click(game.PlaceOfAnswer(game.RightAnswer()));
     }
-    engine().settings = {};
-    for (const auto button : {EMAIL, VK, FB}) solve(button);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST(Menu, TheBarHidesALinkLeftOutOfTheSettingsAndSpreadsTheRest) {
+    MenuGame game;
+    PopUp_RateApp::SetIsRateNotShow(true);
+    const auto bar = [&] {
+        std::vector<const MainMenu_FunctionalButton*> shown;
+        for (const auto& button : game.Find<MainMenu_ButtonsController>()->list_Buttons) {
+            if (button->object().IsActive()) shown.push_back(button.get());
+        }
+        return shown;
+    };
+    const auto typesOf = [](const auto& buttons) {
+        std::vector<MenuGame::BUTTON_TYPE> types;
+        for (const auto* button : buttons) types.push_back(button->selfButtonType);
+        return types;
+    };
+    EXPECT_EQ(typesOf(bar()), (std::vector{RATE, MUSIC})) << "the default settings";
+
+    const std::pair<std::string Settings::*, MenuGame::BUTTON_TYPE> links[] = {
+        {&Settings::supportAddress, EMAIL}, {&Settings::vkUrl, VK}, {&Settings::facebookUrl, FB}};
+    for (const auto& [address, left] : links) {
+        engine().settings = kLinks;
+        engine().settings.*address = "";
+        game.Arrive();
+        const auto shown = bar();
+        std::vector expected{EMAIL, VK, FB, RATE, MUSIC};
+        std::erase(expected, left);
+        EXPECT_EQ(typesOf(shown), expected);
+        std::vector<float> gaps;
+        float edge = View().left();
+        for (const auto* button : shown) {
+            const Rect bounds = button->selfSprite->Bounds();
+            gaps.push_back(bounds.left() - edge);
+            edge = bounds.right();
+        }
+        gaps.push_back(View().right() - edge);
+        EXPECT_NEAR(std::ranges::min(gaps), std::ranges::max(gaps), 0.5f);
+        for (const auto* button : shown) {
+            if (button->selfButtonType >= RATE) continue;
+            game.Click(button->object().Position());
+            ASSERT_TRUE(game.Find<PopUp_ParentLock>()) << "behind the lock";
+            game.Click(game.Find<PopUp_ParentLock>()->object().FindChild("buttonClose")->Position());
+        }
+    }
+    EXPECT_TRUE(game.backend.device.openedUrls.empty());
 }
 
 TEST(ParentLock, AsksASumFromTwoToTen) {

@@ -17,6 +17,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"sheet", "SOURCE OUT.png", [](const Arguments& a) { DrawPreview(a[0], a[1]); }},
+    {"icon", "FILE.svg SIZE OUT.png", [](const Arguments& a) { DrawIcon(a[0], std::stoi(a[1]), a[2]); }},
     {"scene", "FOLDER RESOURCES", [](const Arguments& a) { BakeSceneAtlas(Scene::Read(a[0]), a[1]); }},
     {"letter", "FOLDER LANGUAGE RESOURCES",
      [](const Arguments& a) { BakeLetter(Scene::Read(a[0]), a[1], a[2]); }},

@@ -202,4 +202,10 @@ void DrawPreview(const Path& source, const Path& png) {
     DrawScene(Scene::Read(source), png);
 }
 
+void DrawIcon(const Path& source, int size, const Path& png) {
+    const Svg svg(source);
+    const Canvas canvas = svg.Render(static_cast<float>(size) / svg.ViewBox().size.x);
+    if (cairo_surface_write_to_png(canvas.surface(), png.c_str())) throw BakeError(png, "cannot be written");
+}
+
 }  // namespace zimblora::bake

@@ -1,6 +1,6 @@
 // Measures every level's frames and the game's footprint, then sets the worst of each figure beside its
 // limit.
-// `--benchmark_filter=Letter_13L`, `=memory`, `=idle` or `=installed` measures only that. The idle level
+// `--benchmark_filter=Letter_13L`, `=memory`, `=idle` or `=installed` measures only that. The idle game
 // needs a display: run it all under xvfb-run.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include "benchmark/footprint.h"
 #include "benchmark/frames.h"
 #include "benchmark/idle.h"
+#include "framework/flow/loading_general.h"
 #include "playtest/tour.h"
 
 namespace zimblora {
@@ -39,9 +40,23 @@ Budget decodedTwice{"images decoded twice", "twice", 0};
 Budget peak{"peak memory over an empty window, MB", "over_empty_mb", 64};
 Budget peakGrowth{"growth of the peak over a tour, MB", "peak_growth_mb", 5};
 Budget growth{"growth of memory in use over a tour, MB", "growth_mb", 5};
-Budget idle{"idle level at 768x1024, share of one core", "busy_share", 1};
-Budget idleSmall{"idle level at 384x512, share of one core", "busy_share", 1};
+Budget idleWindow{"empty SDL window, cores, one thread", "cores", 0.05};
+Budget idleWindowThreaded{"empty SDL window, cores, Mesa's threads", "cores", 0.05};
+Budget idleMenu{"idle menu, cores, one thread", "cores", 0.05};
+Budget idleMenuThreaded{"idle menu, cores, Mesa's threads", "cores", 0.05};
+Budget idlePopUp{"open pop-up, cores, one thread", "cores", 0.05};
+Budget idlePopUpThreaded{"open pop-up, cores, Mesa's threads", "cores", 0.05};
+// Something always moves in a level, so it draws every frame: no more than it took before frames that change
+// nothing were left out.
+Budget idle{"idle level at 768x1024, cores, one thread", "cores", 1};
+Budget idleThreaded{"idle level at 768x1024, cores, Mesa's threads", "cores", 2};
+Budget idleSmall{"idle level at 384x512, cores, one thread", "cores", 1};
 Budget installed{"installed language, MB", "installed_mb", 45};
+
+template <class... Arguments>
+void Register(const std::string& name, Arguments... arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), arguments...)->Iterations(1)->Unit(benchmark::kSecond);
+}
 
 void Frames(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
@@ -70,19 +85,49 @@ void MemoryOverTour(benchmark::State& state) {
     }
 }
 
-// In the scene whose drawing came nearest its limit, or in the first when no frames were measured. A window
-// small enough to draw in good time shows whether the game rests between frames.
-void IdleLevel(benchmark::State& state, const std::string& firstLevel, glm::ivec2 window, Budget& budget) {
+// The scene whose drawing came nearest its limit, or the first when no frames were measured.
+std::string BusiestLevel(const std::string& firstLevel) {
+    return drawing.where.empty() ? firstLevel : drawing.where;
+}
+
+// `run` is asked as the measure starts, so that a level can be the busiest of those measured before.
+void Idle(benchmark::State& state, const std::function<IdleRun()>& run, Budget& budget) {
     for (auto _ : state) {
-        const std::string scene = drawing.where.empty() ? firstLevel : drawing.where;
-        const auto figures = Apart([&] { return MeasureIdleLevel(scene, window); });
+        const IdleRun chosen = run();
+        const auto figures = Apart([&] { return MeasureIdle(chosen); });
         if (!figures)
             return state.SkipWithError("it needs a display as large as its window, such as xvfb-run's");
         // Near a whole core, it rests only if it keeps up with the frames.
         const auto rate = std::to_string(std::lround(figures->framesPerSecond));
-        budget.Note(state, figures->busyShare, scene + " at " + rate + " frames a second");
+        const std::string where =
+            chosen.scene.empty() ? "" : chosen.scene + " at " + rate + " frames a second";
+        budget.Note(state, figures->cores, where);
         state.counters["fps"] = figures->framesPerSecond;
     }
+}
+
+// At rest with nothing shown, at the menu, with the rate prompt open over it, and in a level; each with Mesa
+// on one thread and on its default threads. A small window, drawn in good time, shows whether the game
+// rests between frames.
+void RegisterIdle(const std::string& firstLevel) {
+    using Run = std::function<IdleRun()>;
+    const auto both = [](const std::string& name, const Run& run, Budget& oneThread, Budget& threaded) {
+        Register("idle/" + name, Idle, run, std::ref(oneThread));
+        const Run threadedRun = [run] {
+            IdleRun chosen = run();
+            chosen.isMesaThreaded = true;
+            return chosen;
+        };
+        Register("idle/" + name + "/threaded", Idle, threadedRun, std::ref(threaded));
+    };
+    const auto always = [](const IdleRun& run) { return Run([run] { return run; }); };
+    both("window", always({}), idleWindow, idleWindowThreaded);
+    both("menu", always({.scene = kMainMenuScene}), idleMenu, idleMenuThreaded);
+    both("popup", always({.scene = kMainMenuScene, .isRatePromptDue = true}), idlePopUp, idlePopUpThreaded);
+    both(
+        "level", [=] { return IdleRun{.scene = BusiestLevel(firstLevel)}; }, idle, idleThreaded);
+    const Run small = [=] { return IdleRun{.scene = BusiestLevel(firstLevel), .window = {384, 512}}; };
+    Register("idle/level/384x512", Idle, small, std::ref(idleSmall));
 }
 
 void Installed(benchmark::State& state, const std::string& language) {
@@ -93,17 +138,14 @@ void Installed(benchmark::State& state, const std::string& language) {
     }
 }
 
-template <class... Arguments>
-void Register(const std::string& name, Arguments... arguments) {
-    benchmark::RegisterBenchmark(name.c_str(), arguments...)->Iterations(1)->Unit(benchmark::kSecond);
-}
-
 void PrintBudgets() {
-    std::printf("\n%-42s %8s %6s\n", "", "worst", "limit");
-    for (const Budget& budget : {logic, drawing, drawCalls, longest, longestDense, decodedTwice, peak,
-                                 peakGrowth, growth, idle, idleSmall, installed}) {
+    std::printf("\n%-48s %8s %6s\n", "", "worst", "limit");
+    for (const Budget& budget :
+         {logic, drawing, drawCalls, longest, longestDense, decodedTwice, peak, peakGrowth, growth,
+          idleWindow, idleWindowThreaded, idleMenu, idleMenuThreaded, idlePopUp, idlePopUpThreaded, idle,
+          idleThreaded, idleSmall, installed}) {
         if (!budget.worst) continue;
-        std::printf("%-42s %8.3g %6g  %-4s %s\n", budget.what, *budget.worst, budget.limit,
+        std::printf("%-48s %8.3g %6g  %-4s %s\n", budget.what, *budget.worst, budget.limit,
                     *budget.worst <= budget.limit ? "ok" : "OVER",
                     *budget.worst > 0 ? budget.where.c_str() : "");
     }
@@ -126,9 +168,7 @@ int main(int count, char** arguments) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 2;
     for (const std::string& scene : AllLevels()) Register("frames/" + scene, Frames, scene);
     Register("memory", MemoryOverTour);
-    const std::string firstLevel = AllLevels().front();
-    Register("idle/768x1024", IdleLevel, firstLevel, glm::ivec2(768, 1024), std::ref(idle));
-    Register("idle/384x512", IdleLevel, firstLevel, glm::ivec2(384, 512), std::ref(idleSmall));
+    RegisterIdle(AllLevels().front());
     for (const std::string language : {"en", "ru"}) Register("installed/" + language, Installed, language);
     benchmark::RunSpecifiedBenchmarks();
     PrintBudgets();

@@ -128,6 +128,7 @@ std::shared_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
     SDL_Texture* handle =
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return nullptr;
+    ++textureChanges_;  // it may take the place of one just freed
     SDL_SetTextureBlendMode(handle, isPremultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
     auto texture = std::make_shared<SdlTexture>();
     texture->handle = handle;
@@ -138,6 +139,7 @@ std::shared_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
 }
 
 void SdlGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    ++textureChanges_;
     Upload(texture, x, y,
            {width, static_cast<int>(pixels.size()) / (4 * width), {pixels.begin(), pixels.end()}});
 }

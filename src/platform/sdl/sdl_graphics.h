@@ -31,6 +31,8 @@ protected:
     void Open(const char* title, glm::ivec2 size, std::uint32_t windowFlags);
 
     glm::ivec2 PixelSize() const;
+    // Rises as textures are made or written, after which the same quads may look otherwise.
+    std::uint64_t TextureChanges() const { return textureChanges_; }
     // Where `view` is drawn, in pixels from the window's top left corner.
     Rect Viewport(const Rect& view) const;
 
@@ -49,6 +51,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    std::uint64_t textureChanges_ = 0;
 };
 
 }  // namespace zimblora

@@ -29,6 +29,11 @@ glm::ivec2 WindowSize(const Window::Options& options) {
     return glm::ivec2(3, 4) * std::min(room.w / 3, (room.h - kTitleBarRoom) / 4);
 }
 
+bool IsSame(const Quad& a, const Quad& b) {
+    return a.texture == b.texture && a.corners == b.corners && a.uv.min == b.uv.min &&
+           a.uv.size == b.uv.size && a.top == b.top && a.bottom == b.bottom;
+}
+
 }  // namespace
 
 Window::Window(const Options& options) : SdlGraphics(VideoDrivers()) {
@@ -54,15 +59,24 @@ void Window::PollEvents(Input& input) {
 
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
-void Window::Show(const DrawList& list) {
+bool Window::Show(DrawList list) {
+    const Rect viewport = Viewport(View());
+    if (shown_ && shown_->textureChanges == TextureChanges() && shown_->viewport.min == viewport.min &&
+        shown_->viewport.size == viewport.size && std::ranges::equal(list, shown_->list, IsSame)) {
+        return false;
+    }
     Draw(list, View());
     SDL_RenderPresent(renderer_.get());
+    shown_ = {std::move(list), viewport, TextureChanges()};
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_QUIT: isClosed_ = true; break;
         case SDL_WINDOWEVENT: HandleWindowChange(event.window.event, input); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: shown_.reset(); break;
         case SDL_FINGERDOWN: ReportFinger(event, Phase::began, input); break;
         case SDL_FINGERMOTION: ReportFinger(event, Phase::held, input); break;
         case SDL_FINGERUP: ReportFinger(event, Phase::ended, input); break;
@@ -95,8 +109,10 @@ void Window::HandleWindowChange(int change, Input& input) {
         case SDL_WINDOWEVENT_FOCUS_LOST: CancelTouches(input); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED: shown_.reset(); [[fallthrough]];
         case SDL_WINDOWEVENT_FOCUS_GAINED: isMinimised_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
     }
 }
 

@@ -25,7 +25,8 @@ public:
     void PollEvents(Input& input);
     // Sleeps until there is an event to poll.
     void WaitForEvent();
-    void Show(const DrawList& list);
+    // Draws and presents the list, unless the window shows just that already. True when it did.
+    bool Show(DrawList list);
 
 private:
     void Handle(const SDL_Event& event, Input& input);
@@ -36,7 +37,15 @@ private:
     Rect View() const { return Camera{screen_.size}.View(); }
     Vec2 ToScreen(Vec2 fractionOfWindow) const;
 
+    // What the window shows, so that a frame that would change nothing is neither drawn nor presented.
+    struct Picture {
+        DrawList list;
+        Rect viewport;
+        std::uint64_t textureChanges = 0;
+    };
+
     Screen screen_;
+    std::optional<Picture> shown_;  // none when the system may have lost it
     // SDL's fingers that are down, by device and id, with the ids that the game knows them by.
     std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
     int latestFinger_ = 0;
