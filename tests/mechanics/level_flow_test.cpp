@@ -7,6 +7,7 @@
 #include "framework/hud/text_counter_controller.h"
 #include "framework/level/games_general.h"
 #include "framework/util/useful_features.h"
+#include "mechanics/animals/animals_step.h"
 #include "mechanics/bonus/letter_eater_controller.h"
 #include "mechanics/patterns/letter_cover.h"
 #include "playtest/careful_player.h"
@@ -183,6 +184,23 @@ TEST(LevelFlow, TheAnimalStaysPutUntilItHasWalkedInAndNeverLeavesTheView) {
     level.finger.Lift();
     EXPECT_NEAR(MainAnimal().selfAnim->Bounds().center().y, View().bottom(), 10);
     EXPECT_FLOAT_EQ(MainAnimal().object().Z(), MainAnimal().PointStartPos()->Z());
+}
+
+TEST(LevelFlow, FootprintsOverTheLetterLieInFrontOfIt) {
+    OpenLevel level(kSquirrel);
+    level.Until([] { return !DragService().isWait; });
+    const Rect body = MainAnimal().selfAnim->Bounds();
+    level.finger.Press({body.center().x, body.top() - 30});
+    level.finger.MoveTo(LetterPicture().Position(), 300);
+    level.finger.Lift();
+
+    const auto prints = engine().world.FindActive<AnimalsStep>();
+    ASSERT_FALSE(prints.empty());
+    for (const AnimalsStep* print : prints) {
+        const float depth = print->selfSprite->object().Z();
+        EXPECT_FLOAT_EQ(depth, MainAnimal().PointStartPos()->Z() + 0.1f);
+        EXPECT_LT(depth, LetterPicture().Z()) << "the letter hides it";
+    }
 }
 
 TEST(LevelFlow, TheSpelledNameFitsEveryScreenInBothLanguages) {

@@ -44,15 +44,13 @@ TEST(RaccoonScene, TheBucketRunsDownUprightsFromAboveAndTrashIsNeverEatenInBothL
         .never = {Any<Level6_Item>(
                       "trash is eaten",
                       [](Level6_Item& item) { return !item.IsEating() && item.object().Get<AnimalsEat>(); }),
-                  Any<Bucket>("it slides along on its side, or sinks on its feet",
-                              [last = Vec2(), slid = 0.f](Bucket& bucket) mutable {
-                                  const Vec2 here = bucket.object().Position();
-                                  const Vec2 step = here - std::exchange(last, here);
-                                  if (!bucket.IsOnPath() || step == Vec2()) return false;
-                                  const bool isRight = step.x > -step.y ? bucket.object().LocalAngle() == 0
-                                                                        : IsRunningDown(bucket);
-                                  slid = isRight ? 0 : slid + glm::length(step);
-                                  return slid > 80;  // it takes a few steps to turn a corner
+                  // Set as it comes to a stroke, upright or on its side, and kept round every turn of it.
+                  Any<Bucket>("it turns along a stroke, or runs one askew",
+                              [kept = std::optional<float>()](Bucket& bucket) mutable {
+                                  if (!bucket.IsOnPath()) return kept.reset(), false;
+                                  const float angle = bucket.object().LocalAngle();
+                                  if (!kept) kept = angle;
+                                  return angle != *kept || (angle != 0 && !IsRunningDown(bucket));
                               })},
     });
 }

@@ -83,6 +83,32 @@ TEST(ThiefScenes, AreWonAfterTheftsAtEveryPointWhichPaintNothingInBothLanguages)
     }
 }
 
+// Eaten food is done, and leaves as its next fall begins. That fall starts in the animal's mouth, so with the
+// mouth on the food's point it would be over within the frame.
+TEST(ThiefScenes, FoodEatenOnItsPointNeverLandsAgainForAThiefToWaitAtInBothLanguages) {
+    constexpr float kLongestThiefVisit = 15;  // seconds from setting off to leaving
+    for (const char* scene : kThiefScenes) {
+        SCOPED_TRACE(scene);
+        ThiefGame game({});
+        if (!game.Open(scene)) continue;
+        const Ref<ThiefItem> eaten = Landed();
+        const Vec2 point = eaten->pointFallPosGO->Position();
+        game.Fetch(*eaten);
+        SceneObject& animal = MainAnimal().object();
+        ASSERT_TRUE(game.Within(5, [&] {
+            animal.SetXY(Vec2(animal.Position()) + point - Vec2(MainAnimal().pointMouth->Position()));
+            return !eaten;
+        }));
+
+        std::vector<Ref<ThiefLittleAnimal>> thieves;
+        for (ThiefLittleAnimal* thief : engine().world.FindActive<ThiefLittleAnimal>())
+            thieves.emplace_back(thief);
+        game.session.Wait(kLongestThiefVisit);
+        EXPECT_TRUE(std::ranges::none_of(thieves, [](const auto& thief) { return bool(thief); }))
+            << "a thief waits for food that is gone";
+    }
+}
+
 TEST(ThiefScenes, SweepingAheadAlongTheLetterPaintsNothing) {
     ThiefGame game({});
     ASSERT_TRUE(game.Open("Letter_5D"));

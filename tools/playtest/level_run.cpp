@@ -6,7 +6,9 @@
 #include "framework/config/config_main.h"
 #include "framework/flow/loading_general.h"
 #include "framework/level/games_general.h"
+#include "framework/util/useful_features.h"
 #include "mechanics/patterns/letter_cover.h"
+#include "mechanics/thief/thief_little_animal.h"
 #include "playtest/careful_player.h"
 #include "playtest/toddler.h"
 
@@ -19,6 +21,7 @@ constexpr double kGreetingMoment = 2.3;  // the name is up and the animal waves
 constexpr double kPaintedMoment = 3;     // after the level is complete
 constexpr double kHandMoment = 1.8;      // the help hand is on its way
 constexpr double kBonusMoment = 6;
+constexpr double kThiefGone = 4;  // seconds into the bonus stage: a thief still leaving as it began has gone
 
 // Follows one level frame by frame, and stops the session once the level has ended or taken too long.
 class Umpire {
@@ -41,11 +44,23 @@ public:
             if (cover_) result_.painted = static_cast<int>(100 * cover_->Painted());
         }
         if (LetterPicture().IsActive()) bonusBegan_ = session_.Now();
+        if (session_.Now() > bonusBegan_ + kThiefGone && IsThiefInView())
+            result_.failure = "a thief stays in view through the bonus stage";
 
         if (options_.onMoment) AnnounceMoments();
     }
 
 private:
+    static bool IsThiefInView() {
+        const Rect view = View();
+        return std::ranges::any_of(engine().world.FindActive<ThiefLittleAnimal>(),
+                                   [&](ThiefLittleAnimal* thief) {
+                                       const Rect body = thief->selfAnim->Bounds();
+                                       return body.left() < view.right() && view.left() < body.right() &&
+                                              body.bottom() < view.top() && view.bottom() < body.top();
+                                   });
+    }
+
     void AnnounceMoments() {
         if (engine().world.FindActive<TutorialObject>().empty()) handCame_ = session_.Now();
         Moment("1-greeting", result_.seconds > kGreetingMoment);
@@ -81,6 +96,7 @@ void Play(Session& session, const LevelRunOptions& options) {
 }
 
 std::string Verdict(const LevelResult& result, std::span<const std::string> problems) {
+    if (!result.failure.empty()) return result.failure;
     if (!problems.empty()) return problems.front();
     if (engine().scenes.ActiveName() != kLoadingScene ||
         Loading_General::sceneToLoad != ConfigMain::GetNextGameSceneName(result.scene))

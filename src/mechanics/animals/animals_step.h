@@ -26,7 +26,7 @@ private:
     void OnFadeComplete();
 };
 
-// Footprints lie under the letter picture, so the bonus stage starts on clean ground.
+// Footprints belong to the letter picture, so the bonus stage, which hides it, starts on clean ground.
 class AnimalsStepController final : public ObjectPoolController {
 public:
     using ObjectPoolController::ObjectPoolController;

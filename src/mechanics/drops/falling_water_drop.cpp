@@ -6,9 +6,7 @@
 
 namespace zimblora {
 
-void FallingWaterDrop::OnStartFallBegin() {
-    if (isNeedDestroy) object().Destroy();
-}
+void FallingWaterDrop::OnStartFallBegin() { DestroyIfDone(); }
 
 void FallingWaterDrop::OnStartFallComplete() {
     FallingItems::OnStartFallComplete();

@@ -58,6 +58,12 @@ void FallingItems::OnStartFallComplete() {
     tween::Stop(object());
 }
 
+void FallingItems::DestroyIfDone() {
+    if (!isNeedDestroy) return;
+    tween::Stop(object());
+    object().Destroy();
+}
+
 bool FallingItems::IsTouchable() const {
     const auto* collider = object().Get<Collider>();
     return collider && collider->enabled;

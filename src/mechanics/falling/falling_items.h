@@ -32,6 +32,10 @@ public:
                    const char* strComplete = "OnStartFallComplete");
     void StartFallFromScale(float delay);
 
+    // Once its point is done it leaves the game as its fall begins, and never arrives: not even from a fall
+    // shorter than a frame's, which it makes from the mouth of an animal that ate it on its point.
+    void DestroyIfDone();
+
     bool IsTouchable() const;
     void SetTouchable(bool isTouchable);
     // Gives its collider the size of the picture that it shows now.

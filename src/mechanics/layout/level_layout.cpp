@@ -24,9 +24,7 @@ Template<PopUp_Buttons> CornerButton(PopUp_Buttons::POPUP_BUTTONS_TYPE type, con
 
 AnimalsStep& Footprint(SceneObject& root) {
     auto& footprint = root.Add<AnimalsStep>();
-    // It is printed at the animal's depth, but lies on the ground, behind the letter.
-    footprint.selfSprite = AddSprite(root.AddChild("Print", {0, 0, depth::kLetter - depth::kMainAnimal}),
-                                     {.image = "footprint"});
+    footprint.selfSprite = AddSprite(root, {.image = "footprint"});
     return footprint;
 }
 

@@ -5,9 +5,7 @@
 
 namespace zimblora {
 
-void ThiefItem::OnStartFallBegin() {
-    if (isNeedDestroy) object().Destroy();
-}
+void ThiefItem::OnStartFallBegin() { DestroyIfDone(); }
 
 void ThiefItem::OnContactBegin(Collider& other) {
     FallingItems::OnContactBegin(other);

@@ -11,25 +11,6 @@ constexpr float kBucketWaitsAt = 770;  // out of sight on any screen, and a shor
 
 bool IsHorizontal(Vec2 way) { return std::abs(way.x) > -way.y; }
 
-// The first stroke of 4 leads down and then across, so the bucket gets back on its feet at the corner.
-class TurnsAtCorners final : public Behaviour {
-public:
-    void OnFrame() override {
-        const Vec2 here = object().Position();
-        const Vec2 step = here - std::exchange(last, here);
-        if (glm::length(step) > kLongestStep) return;
-        const float angle = std::remainder(object().LocalAngle(), 360.f);
-        const float goal = IsHorizontal(step) ? 0 : Level6_BucketController::kDownwardsAngle;
-        const float turn = kTurnRate * glm::length(step);
-        object().SetLocalAngle(std::clamp(goal, angle - turn, angle + turn));
-    }
-
-private:
-    static constexpr float kTurnRate = 2;       // degrees for each unit of its way
-    static constexpr float kLongestStep = 100;  // any farther, and it was put at the next stroke
-    Vec2 last{};
-};
-
 void FinishBucket(Level6_BucketController& bucket) {
     bucket.object().SetY(kBucketWaitsAt);
     bucket.isChangeDirection = false;  // a slanting stroke would turn it round to face upwards
@@ -37,7 +18,6 @@ void FinishBucket(Level6_BucketController& bucket) {
     AddSprite(bottom, {.image = "bucket_bottom", .zoom = kBucketZoom});
     bottom.Add<SpriteTexturesController>();
     bucket.bucketBottomGO = bottom;
-    bucket.object().Add<TurnsAtCorners>();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 constexpr int kFoodPictures = 5;
 constexpr int kTrashPictures = 7;
 constexpr float kWalkInSpeed = 200;
+constexpr float kDownwardsAngle = -90;  // for the whole of a stroke that leads down, whatever its turns
 constexpr Vec2 kHopOffUpright{150, 10};
 constexpr float kBehindBucket = 0.1f;
 

@@ -18,8 +18,6 @@ public:
 // It walks along the level strokes, and runs down the others from above the view, as if down a wall.
 class Level6_BucketController final : public CatchingLittleAnimal {
 public:
-    static constexpr float kDownwardsAngle = -90;
-
     Ref<SceneObject> bucketBottomGO;
 
     void OnCreate() override;
