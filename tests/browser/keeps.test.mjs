@@ -1,0 +1,95 @@
+// What the browser keeps: the sound that starts with the first tap, the player's preferences across a reload,
+// and the whole game after one visit, so that it plays with the network cut.
+
+import assert from "node:assert/strict";
+import {after, before, test} from "node:test";
+
+import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
+
+let browser;
+before(async () => (browser = await launchBrowser()));
+after(async () => browser?.close());
+
+const kMusicButton = {x: 333, y: 27};  // the last of the menu's bar, on a 384x512 view
+const kTileA = {x: 100, y: 140};
+
+// Listens to what the page sends its sound worklet, as the speakers would hear it.
+function listenToSpeakers(context) {
+    return context.addInitScript(() => {
+        window.loudest = 0;
+        const send = MessagePort.prototype.postMessage;
+        MessagePort.prototype.postMessage = function (message, ...rest) {
+            if (message instanceof Float32Array) {
+                for (const sample of message) window.loudest = Math.max(window.loudest, Math.abs(sample));
+            }
+            return send.call(this, message, ...rest);
+        };
+    });
+}
+
+test("the first tap starts sound that is not silent", async () => {
+    const site = await serveSite("en");
+    const context = await browser.newContext({viewport: {width: 384, height: 512}, hasTouch: true, isMobile: true});
+    await listenToSpeakers(context);
+    const game = await openGame(browser, site.url, {context});
+    await startGame(game);
+    await game.page.waitForTimeout(7000);  // the loading scene, then the menu's tune and greeting
+    assert.equal(await game.page.evaluate(() => new AudioContext().state === undefined), false);
+    const loudest = await game.page.evaluate(() => window.loudest);
+    assert.ok(loudest > 0.02, `the loudest sample sent to the speakers was ${loudest}`);
+    await context.close();
+    site.close();
+});
+
+test("the music switch is kept across a reload", async () => {
+    const site = await serveSite("en");
+    const game = await openGame(browser, site.url, {width: 384, height: 512});
+    await startGame(game);
+    await game.page.waitForTimeout(6000);
+    const on = await shot(game.page);
+    await game.fingers.tap(kMusicButton.x, kMusicButton.y);
+    await game.page.waitForTimeout(800);
+    const off = await shot(game.page);
+    assert.ok(on.differsFrom(off, kMusicButton, 20), "the switch shows that the music is off");
+
+    await game.page.reload();
+    await startGame(game);
+    await game.page.waitForTimeout(6000);
+    const again = await shot(game.page);
+    assert.ok(!again.differsFrom(off, kMusicButton, 20), "after a reload the music is still off");
+    const kept = await game.page.evaluate(() => localStorage.getItem("zimblora/preferences-en.json"));
+    assert.equal(JSON.parse(kept).isPlayMusic, 0);
+    await game.context.close();
+    site.close();
+});
+
+test("after one visit the game plays with the network cut", async () => {
+    const site = await serveSite("en");
+    const game = await openGame(browser, site.url, {width: 384, height: 512});
+    await startGame(game);
+    // The first start fetches the rest of the game in the background, and the service worker keeps it.
+    const kept = () => game.page.evaluate(async () => {
+        const {FileStore} = await import("./files.js");
+        const files = new FileStore();
+        await files.open();
+        const cache = await caches.open((await caches.keys()).find((name) => name.endsWith(files.version)) ?? "");
+        const urls = new Set((await cache.keys()).map((request) => request.url));
+        return files.pick(files.list.all).every((path) => urls.has(new URL(files.url(path), location).href));
+    });
+    for (const end = Date.now() + 180000; !(await kept());) {
+        assert.ok(Date.now() < end, "the service worker did not keep the whole game in 3 minutes");
+        await game.page.waitForTimeout(2000);
+    }
+
+    await game.context.setOffline(true);
+    site.close();
+    await game.page.reload();
+    await startGame(game);
+    await game.page.waitForTimeout(6000);
+    await game.fingers.tap(kTileA.x, kTileA.y);
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
+    await game.page.waitForTimeout(3000);
+    const level = await shot(game.page);
+    assert.ok(level.colours > 1000, "the level shows its pictures");
+    await game.context.close();
+});
