@@ -14,6 +14,15 @@ foreach(size IN LISTS icon_sizes)
     DEPENDS bake ${desktop}/zimblora.svg VERBATIM)
   list(APPEND icons ${icon})
 endforeach()
+# The same drawing for the browser build's home screen, whose manifest asks for these two.
+foreach(size 192 512)
+  set(icon ${PROJECT_BINARY_DIR}/web-icons/icon-${size}.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/web-icons
+    COMMAND bake icon ${desktop}/zimblora.svg ${size} ${icon}
+    DEPENDS bake ${desktop}/zimblora.svg VERBATIM)
+  list(APPEND icons ${icon})
+endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
 
 # Debian wants the changelog packed as tightly as it goes, with no time in it.

@@ -40,14 +40,14 @@ fs.rmSync(out, {recursive: true, force: true});
 const gameFiles = filesUnder(resources).filter((file) => !isOtherLanguage(file));
 for (const file of gameFiles) place(path.join(resources, file), path.join(out, "game", file));
 fs.writeFileSync(settingsFile, settings);
-const shell = [...filesUnder(page), ...(fs.existsSync(icons) ? filesUnder(icons) : [])];
+const shell = [...filesUnder(page), ...filesUnder(icons)];
 for (const file of filesUnder(page)) place(path.join(page, file), path.join(out, file));
 // The page learns the site's language from its own tag.
 const index = path.join(out, "index.html");
 const tagged = fs.readFileSync(index, "utf8").replace('<html lang="en">', `<html lang="${language}">`);
 fs.rmSync(index);  // a link to the source, which stays as it is
 fs.writeFileSync(index, tagged);
-for (const file of fs.existsSync(icons) ? filesUnder(icons) : []) place(path.join(icons, file), path.join(out, file));
+for (const file of filesUnder(icons)) place(path.join(icons, file), path.join(out, file));
 place(module, path.join(out, "zimblora.wasm"));
 
 // Before the first scene: the type, the texts, the loading pictures and the settings.
