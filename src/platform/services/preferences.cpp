@@ -1,5 +1,6 @@
 #include "platform/services/preferences.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,15 @@ using nlohmann::json;
 
 bool IsStorable(const json& value) {
     return value.is_string() || (value.is_number_integer() && value.get<double>() == value.get<int>());
+}
+
+// The first of "<file>.damaged", "<file>.damaged-2" and so on that is free, so that no damage is lost twice.
+std::string AsideName(const std::string& file) {
+    constexpr int kMostCopies = 100;  // the last is then replaced
+    std::string name = file + ".damaged";
+    for (int copy = 2; copy <= kMostCopies && std::ifstream(name); ++copy)
+        name = file + ".damaged-" + std::to_string(copy);
+    return name;
 }
 
 template <class T>
@@ -29,9 +39,9 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (!fs::is_regular_file(file_, error)) return;
     const json stored = json::parse(std::ifstream(file_), nullptr, false);
     if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) {
-        const fs::path aside = fs::path(file_) += ".damaged";
-        fs::rename(file_, aside, error);
-        log::Error("The preferences are damaged" + (error ? "" : "; they are kept as " + aside.string()));
+        const std::string aside = AsideName(file_.string());
+        const bool isKept = std::rename(file_.string().c_str(), aside.c_str()) == 0;
+        log::Error("The preferences are damaged" + (isKept ? "; they are kept as " + aside : ""));
         return;
     }
     for (const auto& [key, value] : stored.items()) {
