@@ -2,13 +2,15 @@
 
 #include "framework/audio/audio_controller.h"
 #include "framework/config/config_main.h"
+#include "framework/util/text.h"
 #include "framework/util/useful_features.h"
 
 namespace zimblora {
 namespace {
 
+// The links come from the settings.
 void OpenIfSet(const std::string& url) {
-    if (!url.empty()) engine().device.OpenUrl(url);
+    if (!url.empty() && !HasControlCharacter(url)) engine().device.OpenUrl(url);
 }
 
 }  // namespace
@@ -112,8 +114,9 @@ void MainMenu_ButtonsController::OnApp(PopUp_Controller&) {
 void MainMenu_ButtonsController::OnEmail(PopUp_Controller&) {
     const std::string& address = engine().settings.supportAddress;
     if (address.empty()) return;
-    engine().device.OpenUrl("mailto:" + address + "?subject=" + MyEscapeURL("Zimblora") +
-                            "&body=" + MyEscapeURL(""));
+    // Escaped, but for its "@", so that it can add neither recipients nor headers.
+    OpenIfSet("mailto:" + Replaced(MyEscapeURL(address), "%40", "@") + "?subject=" + MyEscapeURL("Zimblora") +
+              "&body=" + MyEscapeURL(""));
 }
 
 std::string MainMenu_ButtonsController::MyEscapeURL(std::string_view text) {

@@ -15,7 +15,7 @@ bool IsRemoteUrl(std::string_view link) {
     const std::string scheme = UpperCase(link.substr(0, colon));
     return scheme != "FILE" && scheme.front() >= 'A' &&
            scheme.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") == scheme.npos &&
-           std::ranges::none_of(link, [](unsigned char byte) { return byte < ' '; });
+           !HasControlCharacter(link);
 }
 
 }  // namespace
