@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_controller.h"
 #include "framework/config/config_main.h"
+#include "framework/util/text.h"
 #include "framework/util/useful_features.h"
 
 namespace zimblora {
@@ -22,6 +23,11 @@ bool IsShown(BUTTON_TYPE type) {
         case BUTTON_TYPE::MUSIC: return true;
     }
     return true;
+}
+
+// A link from the settings with a control character in it could say more than it seems to.
+void OpenLink(const std::string& url) {
+    if (!HasControlCharacter(url)) engine().device.OpenUrl(url);
 }
 
 }  // namespace
@@ -115,18 +121,18 @@ void MainMenu_ButtonsController::ShowPopUpParentLock(
 }
 
 void MainMenu_ButtonsController::OnRate(PopUp_Controller&) { ConfigMain::RateApp(); }
-void MainMenu_ButtonsController::OnBK(PopUp_Controller&) { engine().device.OpenUrl(engine().settings.vkUrl); }
-void MainMenu_ButtonsController::OnFB(PopUp_Controller&) {
-    engine().device.OpenUrl(engine().settings.facebookUrl);
-}
+void MainMenu_ButtonsController::OnBK(PopUp_Controller&) { OpenLink(engine().settings.vkUrl); }
+void MainMenu_ButtonsController::OnFB(PopUp_Controller&) { OpenLink(engine().settings.facebookUrl); }
 
 void MainMenu_ButtonsController::OnApp(PopUp_Controller&) {
     engine().device.OpenUrl("market://search?q=pub:Pellowane");
 }
 
 void MainMenu_ButtonsController::OnEmail(PopUp_Controller&) {
-    engine().device.OpenUrl("mailto:" + engine().settings.supportAddress +
-                            "?subject=" + MyEscapeURL("Zimblora") + "&body=" + MyEscapeURL(""));
+    const std::string& address = engine().settings.supportAddress;
+    // Escaped, but for its "@", so that it can add neither recipients nor headers.
+    OpenLink("mailto:" + Replaced(MyEscapeURL(address), "%40", "@") + "?subject=" + MyEscapeURL("Zimblora") +
+             "&body=" + MyEscapeURL(""));
 }
 
 std::string MainMenu_ButtonsController::MyEscapeURL(std::string_view text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bake/art.h"
 #include "bake/letter.h"
 #include "bake/packing.h"
@@ -63,7 +65,8 @@ TEST_F(Baker, ABrokenSourceIsNamedWithTheReason) {
 TEST_F(Baker, EveryPlanServesACreatureThatIsOnlyABody) {
     for (const char* plan : {"four_legs", "two_legs", "bird", "flyer", "swimmer", "crawler", "thing"}) {
         const Rig rig = Load(plan, kBody).rigs.at("cub");
-        EXPECT_TRUE(ParseAtlas(ToJson(Atlas{.rigs = {{"cub", rig}}}))) << plan;
+        const auto atlas = ParseAtlas(ToJson(Atlas{.rigs = {{"cub", rig}}}));
+        EXPECT_TRUE(atlas && atlas->rigs.contains("cub") && atlas->leftOut.empty()) << plan;
     }
 }
 
@@ -92,9 +95,50 @@ TEST_F(Baker, ClipsAddUpAndTheLaterPictureWins) {
 }
 
 TEST(AtlasIndex, ADamagedOneIsRefused) {
-    Rig rig{.bones = {{.name = "Root"}}, .clips = {{.tracks = {{.bone = 1, .keys = {{}}}}}}};
-    EXPECT_FALSE(ParseAtlas(ToJson(Atlas{.rigs = {{"cub", rig}}})));
-    EXPECT_FALSE(ParseAtlas(R"({"name": "Level_13_At)"));
+    for (const char* text : {R"({"name": "Level_13_At)", "[]", R"({"name": 13, "images": {}, "rigs": {}})",
+                             R"({"name": "a", "rigs": {}})", R"({"name": "a", "images": [], "rigs": {}})"})
+        EXPECT_FALSE(ParseAtlas(text)) << text;
+}
+
+TEST(AtlasIndex, LeavesOutAnEntryThatIsMalformedOrOutsideItsImage) {
+    using nlohmann::json;
+    const Rig unsound{.bones = {{.name = "Root"}}, .clips = {{.tracks = {{.bone = 1, .keys = {{}}}}}}};
+    const json rig =
+        json::parse(ToJson(Atlas{.rigs = {{"cub", {.bones = {{.name = "Root"}}}}}}))["rigs"]["cub"];
+    const auto with = [&](const char* key, const json& value) {
+        json changed = rig;
+        changed["bones"][0][key] = value;
+        return changed;
+    };
+    const auto picture = [](const char* uv, const char* area) {
+        return json::parse(std::string(R"({"uv": )") + uv + R"(, "area": )" + area + "}");
+    };
+    const std::pair<const char*, json> cases[] = {
+        {"rigs", json::parse(ToJson(Atlas{.rigs = {{"cub", unsound}}}))["rigs"]["cub"]},
+        {"rigs", with("parent", -1.5)},
+        {"rigs", with("parent", 4294967295u)},
+        {"rigs", with("name", nullptr)},
+        {"rigs", json::object()},
+        {"images", picture("[1.25, 0, 0.25, 0.5]", "[0, 0, 1, 1]")},
+        {"images", picture("[0.5, 0, 0.75, 0.5]", "[0, 0, 1, 1]")},
+        {"images", picture("[0.5, 0, -0.25, 0.5]", "[0, 0, 1, 1]")},
+        {"images", picture("[0.5, 0, 0.25, 0.5]", "[0, 0, -1, 1]")},
+        {"images", picture("[0.5, 0, 0.25, 0.5]", "[-1e30, 0, 1, 1]")},
+        {"images", picture("[0.5, 0, 0.25, 0.5]", "[0, 0, 1e39, 1]")},
+        {"images", picture("[0.5, 0, 0.25]", "[0, 0, 1, 1]")},
+        {"images", picture(R"([0.5, 0, 0.25, "0.5"])", "[0, 0, 1, 1]")},
+        {"images", 7},
+    };
+    for (const auto& [member, bad] : cases) {
+        json index = {{"name", "a"},
+                      {"images", {{"good", picture("[0, 0.5, 1, 0.5]", "[-2, -1, 4, 2]")}}},
+                      {"rigs", {{"cub", rig}}}};
+        index[member]["bad"] = bad;
+        const auto atlas = ParseAtlas(index.dump());
+        ASSERT_TRUE(atlas) << bad;
+        EXPECT_EQ(atlas->leftOut, std::vector<std::string>{"bad"}) << bad;
+        EXPECT_TRUE(atlas->FindImage("good") && atlas->rigs.contains("cub")) << bad;
+    }
 }
 
 TEST(Packing, BoxesNeverOverlapNorOutgrowThePage) {

@@ -219,6 +219,21 @@ TEST(Menu, TheBarHidesALinkLeftOutOfTheSettingsAndSpreadsTheRest) {
     EXPECT_TRUE(game.backend.device.openedUrls.empty());
 }
 
+TEST(ParentLock, ALinkFromTheSettingsAddsNoRecipientNorHeader) {
+    MenuGame game(
+        {.settings = {.supportAddress = "help@example.org?cc=spy@example.org\r\nBcc: spy@example.org",
+                      .vkUrl = "https://example.org/vk\r\nx",
+                      .facebookUrl = "https://example.org/\x7f"}});
+    for (const auto button : {EMAIL, VK, FB}) {
+        game.Click(game.PlaceOf(button));
+        game.Click(game.PlaceOfAnswer(game.RightAnswer()));
+    }
+    EXPECT_EQ(game.backend.device.openedUrls,
+              std::vector<std::string>{
+                  "mailto:help@example.org%3Fcc%3Dspy@example.org%0D%0ABcc%3A%20spy@example.org"
+                  "?subject=Zimblora&body="});
+}
+
 TEST(ParentLock, AsksASumFromTwoToTen) {
     MenuGame game;
     auto& bar = *game.Find<MainMenu_ButtonsController>();

@@ -5,7 +5,9 @@
 
 #include "framework/config/config_main.h"
 #include "framework/util/text.h"
+#include "framework/util/useful_features.h"
 #include "menu/loopback_server.h"
+#include "menu/main_menu_game_button.h"
 #include "menu/menu_game.h"
 #include "menu/promotion/ads_controller.h"
 #include "menu/promotion/jsono_controller.h"
@@ -149,6 +151,8 @@ TEST_F(Promotion, ABadReplyShowsNoBanner) {
         {"bad base64", Http(Json("!" + image))},
         {"no image", Http(Json("aGVsbG8="))},
         {"too wide", Http(Json(Base64Png(4097, 40)))},
+        {"wider than its corner", Http(Json(Base64Png(AdsController::kLargestImage.x + 1, 40)))},
+        {"taller than its corner", Http(Json(Base64Png(40, AdsController::kLargestImage.y + 1)))},
     };
     const auto menuWorks = [&] {
         game.Click(kOnTile);
@@ -240,6 +244,45 @@ TEST_F(Promotion, TheBannerStandsInItsCornerAndHidesBeyondIt) {
         EXPECT_EQ(promotion.GetShowPos(image), shown) << static_cast<int>(corner);
         EXPECT_EQ(promotion.GetHidePos(shown, image), hidden) << static_cast<int>(corner);
     }
+}
+
+class PromotionOnScreensOfWidth : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Widest, PromotionOnScreensOfWidth, testing::Values(768, 460));
+
+TEST_P(PromotionOnScreensOfWidth, TheLargestBannerStaysInItsCornerAndLeavesTheTilesAround) {
+    const glm::ivec2 largest = AdsController::kLargestImage;
+    LoopbackServer server(Http(Json(Base64Png(largest.x, largest.y))));
+    MenuGame game({.screen = {GetParam(), 1024}, .settings = {.promotionUrl = server.url}});
+    game.Arrive();
+    ASSERT_TRUE(StepUntil(game, [&] { return !server.Finished().empty(); }));
+    game.Run(3);
+    const AdsObject* banner = game.Find<AdsObject>();
+    ASSERT_TRUE(banner);
+
+    const Rect corner{{View().center().x, View().bottom()}, View().size / 2.f};
+    const auto isWithin = [&](const Rect& area) {
+        return glm::all(glm::greaterThanEqual(area.min, corner.min - 1.f)) &&
+               glm::all(glm::lessThanEqual(area.max(), corner.max() + 1.f));
+    };
+    const Rect shown = banner->object().Get<Collider>()->Bounds();
+    EXPECT_TRUE(isWithin(banner->object().Get<Renderer>()->Bounds()));
+    EXPECT_TRUE(isWithin(shown));
+
+    // The tile nearest to it of those wholly in view beside it.
+    std::optional<Rect> beside;
+    const auto isNearer = [&](const Rect& area) {
+        return !beside ||
+               Distance(area.center(), shown.center()) < Distance(beside->center(), shown.center());
+    };
+    for (const auto* tile : engine().world.FindActive<MainMenu_GameButton>()) {
+        const Rect area = tile->selfSprite->Bounds();
+        const bool isBeside = area.right() <= corner.left() || area.bottom() >= corner.top();
+        if (isBeside && View().Contains(area.min) && View().Contains(area.max()) && isNearer(area))
+            beside = area;
+    }
+    ASSERT_TRUE(beside);
+    game.Click(beside->center());
+    EXPECT_TRUE(MainMenu_General::isLevelLoad) << "the banner took the tap";
 }
 
 TEST_F(Promotion, AServerThatCannotProveItselfIsRefused) {

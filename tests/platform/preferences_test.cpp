@@ -38,6 +38,19 @@ TEST(Preferences, ADamagedFileGivesDefaultsAndIsKeptAside) {
     }
 }
 
+TEST(Preferences, EachDamageKeepsItsOwnCopy) {
+    const ScratchFolder folder;
+    for (const char* text : {"first", "second", "third"}) {
+        Preferences store(folder.Write("store", text));
+        store.Set("a", 1);
+        store.Save();
+    }
+    EXPECT_EQ(folder.Read("store.damaged"), "first");
+    EXPECT_EQ(folder.Read("store.damaged-2"), "second");
+    EXPECT_EQ(folder.Read("store.damaged-3"), "third");
+    EXPECT_EQ(Preferences(folder.path / "store").GetInt("a"), 1);
+}
+
 TEST(Preferences, TheGameGoesOnWhenTheyCannotBeWritten) {
     const TestGame game;
     const ScratchFolder folder;

@@ -5,12 +5,13 @@
 #include "framework/level/games_general.h"
 #include "framework/popups/popup_rate_app.h"
 #include "menu/main_menu_game_button.h"
-#include "playtest/finger.h"
 
 namespace zimblora {
 namespace {
 
 constexpr float kTimeToSettle = 2;  // a fade or a pop-up's slide
+
+}  // namespace
 
 bool ArriveAtMenu(Session& session, Finger& finger) {
     if (!session.WaitForScene(kMainMenuScene)) return false;
@@ -27,6 +28,8 @@ void TapFirstTile(Finger& finger) {
     const auto first = std::ranges::min_element(tiles, {}, &MainMenu_GameButton::ButtonId);
     if (first != tiles.end()) finger.Tap((*first)->selfSprite->Bounds().center());
 }
+
+namespace {
 
 // Returns what went wrong, or "".
 std::string Travel(Session& session, const LevelRunOptions& options,

@@ -33,7 +33,8 @@ std::string_view FirstQuoted(std::string_view text) {
 void Localization::setLanguageCode(std::string code) {
     if (code.empty()) code = GetSystemLanguages();
     if (!list_baseLangDictionary) list_baseLangDictionary = LoadTables("en");
-    list_currentLangDictionary = LoadTables(code);
+    // English is read once, so that a damaged table of it is told once.
+    list_currentLangDictionary = code == "en" ? *list_baseLangDictionary : LoadTables(code);
 }
 
 std::string Localization::getLocalizedString(std::string_view key, bool allowEnglish) {
@@ -60,10 +61,16 @@ const Localization::Dictionary* Localization::GetDictionaryByKey(std::string_vie
 
 void Localization::FillDictionary(const std::string& resource, Dictionary& table) {
     std::istringstream text(engine().resources.Read(resource, Resources::Kind::text).value_or(""));
+    bool isDamaged = false;
     for (std::string line; std::getline(text, line);) {
         const std::string_view entry = RemoveComment(line);
-        if (!GetKey(entry).empty()) table.emplace(GetKey(entry), GetValue(entry));
+        if (!GetKey(entry).empty()) {
+            table.emplace(GetKey(entry), GetValue(entry));
+        } else {
+            isDamaged |= entry.find_first_not_of(" \t\r") != entry.npos;
+        }
     }
+    if (isDamaged) log::Error(resource + " Load Error text");
 }
 
 std::string_view Localization::RemoveComment(std::string_view line) {

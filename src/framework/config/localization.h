@@ -20,7 +20,9 @@ public:
 
     static std::string GetSystemLanguages();
     static const Dictionary* GetDictionaryByKey(std::string_view key, const std::vector<Dictionary>& tables);
-    // The first of two equal keys stands.
+    // The first of two equal keys stands. A missing table gives nothing, as English ones do in an install of
+    // another language; a table with a line that is neither blank, a comment nor an entry is logged as
+    // damaged.
     static void FillDictionary(const std::string& resource, Dictionary& table);
     static std::string_view RemoveComment(std::string_view line);
     static std::string_view GetKey(std::string_view line);

@@ -33,11 +33,13 @@ void ReattachImages() {
 
 TexturePtr SpriteTexturesController::LoadTexture(const std::string& path) {
     if (auto cached = GetLoadedTexture(path)) return cached;
+    if (std::ranges::count(failedPaths, path) > 0) return nullptr;
     const auto bytes = engine().resources.Read(path, Resources::Kind::image);
     TexturePtr texture = bytes ? engine().graphics.Decode(*bytes) : nullptr;
     if (!texture) {
         if (bytes) log::Error("Create Error texture");
         log::Error(path + " Load Error text");
+        failedPaths.push_back(path);
         return nullptr;
     }
     texture->name = GetTextureNameFromPath(path);
@@ -140,6 +142,7 @@ void SpriteTexturesController::removeTexture(const TexturePtr& texture) {
 }
 
 void SpriteTexturesController::removeAllTextures() {
+    failedPaths.clear();
     std::erase_if(texturesContainer, [](const Entry& entry) {
         return std::ranges::none_of(ExceptionUnloadingTextures, [&](const std::string& text) {
             return entry.name.find(text) != std::string::npos;

@@ -21,7 +21,8 @@ public:
     // An image whose path holds one of these outlives its scene.
     static inline std::vector<std::string> ExceptionUnloadingTextures;
 
-    // Each gives null, and logs the path, when the image is missing or damaged.
+    // Each gives null, and logs the path, when the image is missing or damaged. A path that failed is not
+    // tried again until the cache is emptied.
     static TexturePtr LoadTexture(const std::string& path);
     // On a large screen, its "@2x" variant if there is one.
     static TexturePtr LoadTexture(const std::string& imageName, const std::string& imagePath);
@@ -59,6 +60,7 @@ public:
 
 private:
     static inline std::vector<Entry> texturesContainer;
+    static inline std::vector<std::string> failedPaths;  // emptied with the cache
     static inline bool isPause = false;
 };
 

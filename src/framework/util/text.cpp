@@ -27,6 +27,10 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+}
+
 std::vector<std::string> Characters(std::string_view text) {
     std::vector<std::string> characters;
     for (const char byte : text) {

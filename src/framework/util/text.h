@@ -20,6 +20,8 @@ std::string AnyVariant(std::string_view prefix, int count);
 // Of the Latin and Russian letters in UTF-8 text.
 std::string UpperCase(std::string_view text);
 std::string Replaced(std::string text, std::string_view from, std::string_view to);
+// A link that holds one could smuggle in a second line, a header or a command.
+bool HasControlCharacter(std::string_view text);
 
 // Splits UTF-8 text into its characters.
 std::vector<std::string> Characters(std::string_view text);

@@ -4,6 +4,7 @@
 #include "framework/util/useful_features.h"
 #include "menu/promotion/base64.h"
 #include "menu/promotion/jsono_controller.h"
+#include "platform/media/image_file.h"
 #include "platform/services/http_request.h"
 
 namespace zimblora {
@@ -22,7 +23,11 @@ AdsStruct ReadReply(std::string_view json) {
     const std::string* link = reply ? FindText(*reply, "url") : nullptr;
     const std::string* data = link ? FindText(*reply, "data") : nullptr;
     const auto image = data ? DecodeBase64(*data) : std::nullopt;
-    return image ? AdsStruct(*image, *link) : AdsStruct();
+    // Measured before it is decoded, which costs memory by its size.
+    const auto size = image ? MeasureImage(*image) : std::nullopt;
+    const bool fits = size && glm::all(glm::lessThanEqual(glm::ivec2(size->width, size->height),
+                                                          AdsController::kLargestImage));
+    return fits ? AdsStruct(*image, *link) : AdsStruct();
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ void AdsController::Show(const AdsStruct& ads) {
     if (!ads.appTexture) return;
     baner = prefab_Ads.Instantiate();
     baner->object().SetParent(&object());
-    baner->UpdateImage(ads);
+    baner->UpdateImage(ads, GetShownSize(*ads.appTexture));
     baner->showPos = GetShowPos(*ads.appTexture);
     baner->SetHidePos(GetHidePos(baner->showPos, *ads.appTexture));
     baner->Show(std::max<float>(showDelay - (engine().clock.fixedTime - timeStart), 0));
@@ -78,13 +83,20 @@ Vec2 AdsController::PositionKoeff() {
     return positionKoeff;
 }
 
+Vec2 AdsController::GetShownSize(const Texture& image) {
+    const Vec2 size(image.width, image.height);
+    const Vec2 corner = View().size / 2.f;
+    return size * std::min({corner.x / size.x, corner.y / size.y, 1.f});
+}
+
 Vec3 AdsController::GetShowPos(const Texture& image) {
-    const Vec2 half(image.width / 2, image.height / 2);
+    const Vec2 half = glm::floor(GetShownSize(image) / 2.f);  // of whole pixels, as the picture is drawn
     return {View().center() + (View().size / 2.f - half) * PositionKoeff(), kDepth};
 }
 
 Vec3 AdsController::GetHidePos(Vec3 showPos, const Texture& image) {
-    const Vec2 way = adsShow == ADS_SHOW::HORISONTAL ? Vec2(image.width, 0) : Vec2(0, image.height);
+    const Vec2 size = GetShownSize(image);
+    const Vec2 way = adsShow == ADS_SHOW::HORISONTAL ? Vec2(size.x, 0) : Vec2(0, size.y);
     return showPos + Vec3(way * PositionKoeff(), 0);
 }
 

@@ -10,6 +10,9 @@ class AdsController final : public Behaviour {
 public:
     enum class ADS_POSITION { BOTTOM_LEFT, BOTTOM_RIGHT, TOP_LEFT, TOP_RIGHT, NONE };
     enum class ADS_SHOW { HORISONTAL, VERTICAL };
+    // The most that a corner shows: a quarter of the widest view that the game has, which is 3:4, at one unit
+    // a pixel. A reply with a larger picture is refused.
+    static constexpr glm::ivec2 kLargestImage{768 / 2, 1024 / 2};
 
     static inline Ref<AdsController> instance;
     ADS_POSITION adsPos = ADS_POSITION::NONE;
@@ -23,6 +26,8 @@ public:
     void SetIEvenCount(int count);
     Vec2 PositionKoeff();
     void Show(const AdsStruct& ads);
+    // In world units: one a pixel, or less on a view whose corner is too small for the picture.
+    Vec2 GetShownSize(const Texture& image);
     Vec3 GetShowPos(const Texture& image);
     Vec3 GetHidePos(Vec3 showPos, const Texture& image);
 

@@ -15,7 +15,7 @@ bool IsRemoteUrl(std::string_view link) {
     const std::string scheme = UpperCase(link.substr(0, colon));
     return scheme != "FILE" && scheme.front() >= 'A' &&
            scheme.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") == scheme.npos &&
-           std::ranges::none_of(link, [](unsigned char byte) { return byte < ' '; });
+           !HasControlCharacter(link);
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ AdsStruct::AdsStruct(std::string_view imageFile, std::string link)
     if (appTexture) appTexture->name = "Ads";
 }
 
-void AdsObject::UpdateImage(const AdsStruct& ads) {
+void AdsObject::UpdateImage(const AdsStruct& ads, Vec2 size) {
     objectInfo = ads;
     if (!ads.appTexture) return;
-    object().SetScale({-0.1f * ads.appTexture->width, 1, 0.1f * ads.appTexture->height});
+    object().SetScale({-0.1f * size.x, 1, 0.1f * size.y});
     const Renderer& renderer = *object().Get<Renderer>();
     renderer.material->shader = FindShader(strShader);
     renderer.material->mainTexture = ads.appTexture;

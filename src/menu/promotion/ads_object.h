@@ -25,7 +25,8 @@ public:
 
     Vec3 HidePos() const { return hidePos; }
     void SetHidePos(Vec3 position) { object().SetPosition(hidePos = position); }
-    void UpdateImage(const AdsStruct& ads);
+    // Shown `size` world units across.
+    void UpdateImage(const AdsStruct& ads, Vec2 size);
     void Show(float delay) { Invoke("StartShow", delay); }
     void Hide();
 

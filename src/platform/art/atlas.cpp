@@ -29,7 +29,25 @@ ZIMBLORA_ART_FIELDS(RigBone, name, parent, position, order, image, imageScale, h
 ZIMBLORA_ART_FIELDS(RigMarker, name, bone, area, turn)
 ZIMBLORA_ART_FIELDS(Rig, name, bones, markers, clips, autoplay)
 ZIMBLORA_ART_FIELDS(AtlasImage, uv, area)
-ZIMBLORA_ART_FIELDS(Atlas, name, images, rigs)
+
+static void to_json(nlohmann::json& index, const Atlas& atlas) {
+    index["name"] = atlas.name;
+    index["images"] = atlas.images;
+    index["rigs"] = atlas.rigs;
+}
+
+// Within its image, and of a size that can be drawn.
+static bool IsSound(const AtlasImage& image) {
+    constexpr float kFarthest = 1e5f;  // world units from its pivot; the view is 1024 high
+    const auto isWithin = [](Vec2 point, float low, float high) {
+        return point.x >= low && point.y >= low && point.x <= high && point.y <= high;
+    };
+    const Rect& uv = image.uv;
+    const Rect& area = image.area;
+    return uv.size.x > 0 && uv.size.y > 0 && isWithin(uv.min, 0, 1) && isWithin(uv.max(), 0, 1) &&
+           area.size.x > 0 && area.size.y > 0 && isWithin(area.min, -kFarthest, kFarthest) &&
+           isWithin(area.max(), -kFarthest, kFarthest);
+}
 
 // Whether the rig can be played without reading outside its lists.
 static bool IsSound(const Rig& rig) {
@@ -50,6 +68,28 @@ static bool IsSound(const Rig& rig) {
     return true;
 }
 
+// Keeps each entry of the index's member `key` that reads well and is sound, and lists the others as left
+// out.
+template <class T>
+static bool ReadEntries(const nlohmann::json& index, const char* key,
+                        std::map<std::string, T, std::less<>>& kept, std::vector<std::string>& leftOut) {
+    const auto entries = index.find(key);
+    if (entries == index.end() || !entries->is_object()) return false;
+    for (const auto& [name, entry] : entries->items()) {
+        T value;
+        if (ReadJson(entry, value) && IsSound(value)) {
+            kept.emplace(name, std::move(value));
+        } else {
+            leftOut.push_back(name);
+        }
+    }
+    return true;
+}
+
+bool Atlas::HasLeftOut(std::string_view entry) const {
+    return isUnreadable || std::ranges::find(leftOut, entry) != leftOut.end();
+}
+
 const AtlasImage* Atlas::FindImage(std::string_view image) const {
     const auto found = images.find(image);
     return found == images.end() ? nullptr : &found->second;
@@ -61,11 +101,12 @@ const AtlasImage* Atlas::FindBoneImage(const Rig& rig, const RigBone& bone, std:
 }
 
 std::optional<Atlas> ParseAtlas(std::string_view json) {
+    const auto index = nlohmann::json::parse(json, nullptr, false);
     Atlas atlas;
-    if (!ReadJson(nlohmann::json::parse(json, nullptr, false), atlas)) return std::nullopt;
-    for (const auto& [name, rig] : atlas.rigs) {
-        if (!IsSound(rig)) return std::nullopt;
-    }
+    if (!index.is_object() || !ReadMember(index, "name", atlas.name) ||
+        !ReadEntries(index, "images", atlas.images, atlas.leftOut) ||
+        !ReadEntries(index, "rigs", atlas.rigs, atlas.leftOut))
+        return std::nullopt;
     return atlas;
 }
 

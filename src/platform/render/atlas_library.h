@@ -10,7 +10,7 @@ namespace zimblora {
 // The atlas indexes that the running scene has read.
 class AtlasLibrary {
 public:
-    // An atlas that is missing or damaged is logged and has no pictures.
+    // An atlas that is missing or damaged is logged once, and lacks what it could not give.
     std::shared_ptr<const Atlas> Get(const std::string& name);
 
     // Sprites and bone animations come from this atlas unless they name another.

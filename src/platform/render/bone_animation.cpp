@@ -8,10 +8,13 @@ BoneAnimation& BoneAnimation::AddTo(SceneObject& object, const Options& options)
     static const Rig kEmptyRig{.bones = {{.name = "Root"}}};
     const auto atlas = engine().atlases.OfScene();
     const auto found = atlas->rigs.find(options.rig);
-    if (found == atlas->rigs.end()) log::Warning(atlas->name + " has no character " + options.rig);
+    const bool isLeftOut = atlas->HasLeftOut(options.rig);
+    if (found == atlas->rigs.end() && !isLeftOut)
+        log::Warning(atlas->name + " has no character " + options.rig);
     const Rig& rig = found == atlas->rigs.end() ? kEmptyRig : found->second;
 
     auto& self = object.Add<BoneAnimation>(atlas, rig);
+    self.isLost_ = isLeftOut;
     self.frame_ = &object.AddChild(options.rig, {options.offset, 0});
     self.frame_->SetScale(options.zoom);
     for (const RigBone& bone : rig.bones) {
@@ -73,6 +76,10 @@ int BoneAnimation::BoneIndex(std::string_view name) const {
 }
 
 SceneObject* BoneAnimation::Bone(std::string_view name) const {
+    if (isLost_) {
+        SceneObject* standIn = frame_->FindChild(name);
+        return standIn ? standIn : &frame_->AddChild(std::string(name));
+    }
     const int bone = ExpectBone(name);
     return bone < 0 ? nullptr : bones_[bone].object;
 }
@@ -98,17 +105,18 @@ void BoneAnimation::SetBoneOrder(std::string_view boneName, int order, std::vect
 }
 
 bool BoneAnimation::HasMarker(std::string_view name) const {
-    return std::ranges::count(rig_.markers, name, &RigMarker::name) > 0;
+    return isLost_ || std::ranges::count(rig_.markers, name, &RigMarker::name) > 0;
 }
 
 Rect BoneAnimation::MarkerArea(std::string_view name) const {
     const auto marker = std::ranges::find(rig_.markers, name, &RigMarker::name);
     if (marker != rig_.markers.end()) return frame_->ToParent()(marker->area);
     Warn("marker", name);
-    return {};
+    return isLost_ ? StandIn() : Rect{};
 }
 
 std::vector<Ref<SceneObject>> BoneAnimation::AddMarkers(std::string_view name) {
+    if (isLost_) return {frame_->AddChild(std::string(name))};
     std::vector<Ref<SceneObject>> added;
     for (const RigMarker& marker : rig_.markers) {
         if (marker.name != name) continue;
@@ -141,7 +149,7 @@ int BoneAnimation::ExpectBone(std::string_view name) const {
 }
 
 void BoneAnimation::Warn(std::string_view what, std::string_view name) const {
-    log::Warning(rig_.name + " has no " + std::string(what) + " " + std::string(name));
+    if (!isLost_) log::Warning(rig_.name + " has no " + std::string(what) + " " + std::string(name));
 }
 
 }  // namespace zimblora

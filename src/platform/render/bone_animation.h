@@ -8,7 +8,9 @@ namespace zimblora {
 
 // A character of an atlas. Its bones are child objects, which code may turn, hide and hang things on.
 // Asking for a clip, bone, image or marker that it lacks does nothing but warn; the Has and Is tests never
-// warn.
+// warn. A character that a damaged atlas has lost, and said so, warns of nothing and draws nothing, but it
+// has every bone and marker asked for, at its middle, and takes up a square of room that stands for its
+// bounds and every marker's area, so that its level goes on.
 class BoneAnimation final : public Renderer {
 public:
     struct Options {
@@ -84,6 +86,7 @@ private:
     void Warn(std::string_view what, std::string_view name) const;
     void ApplyPose();
     int OrderOf(std::size_t bone) const;
+    Rect StandIn() const;
     std::vector<Piece> Pieces() const;
 
     std::shared_ptr<const Atlas> atlas_;
@@ -92,6 +95,7 @@ private:
     SceneObject* frame_ = nullptr;  // carries the zoom and the offset, between the object and "Root"
     std::vector<BoneState> bones_;
     std::vector<BonePose> pose_;
+    bool isLost_ = false;
 };
 
 }  // namespace zimblora

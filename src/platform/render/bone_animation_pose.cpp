@@ -53,7 +53,13 @@ std::vector<BoneAnimation::Piece> BoneAnimation::Pieces() const {
     return pieces;
 }
 
+Rect BoneAnimation::StandIn() const {
+    constexpr float kSide = 200;  // world units, as drawn
+    return frame_->ToParent()(Rect::Around({}, Vec2(kSide)));
+}
+
 Rect BoneAnimation::LocalBounds() const {
+    if (isLost_) return StandIn();
     Rect bounds;
     for (const Piece& piece : Pieces()) bounds = bounds.Joined(piece.place(piece.image->area));
     return bounds;

@@ -12,7 +12,8 @@ Sprite::Sprite(Options options) : zoom_(options.zoom) {
 void Sprite::SetImage(std::string name) {
     imageName_ = std::move(name);
     image_ = atlas_->FindImage(imageName_);
-    if (!image_ && !imageName_.empty()) log::Warning(atlas_->name + " has no image " + imageName_);
+    if (!image_ && !imageName_.empty() && !atlas_->HasLeftOut(imageName_))
+        log::Warning(atlas_->name + " has no image " + imageName_);
 }
 
 void Sprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {

@@ -31,6 +31,16 @@ bool IsStorable(const json& value) {
     return value.is_string() || (value.is_number_integer() && value.get<double>() == value.get<int>());
 }
 
+// The first of "<file>.damaged", "<file>.damaged-2" and so on that is free, so that no damage is lost twice.
+std::string AsideName(const std::string& file) {
+    constexpr int kMostCopies = 100;  // the last is then replaced
+    std::string name = file + ".damaged";
+    struct stat taken;
+    for (int copy = 2; copy <= kMostCopies && stat(name.c_str(), &taken) == 0; ++copy)
+        name = file + ".damaged-" + std::to_string(copy);
+    return name;
+}
+
 template <class T>
 T ValueOr(const auto& values, const std::string& key, const T& fallback) {
     const auto found = values.find(key);
@@ -45,7 +55,7 @@ Preferences::Preferences(std::string file) : file_(std::move(file)) {
     if (!text) return;
     const json stored = json::parse(*text, nullptr, false);
     if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) {
-        const std::string aside = file_ + ".damaged";
+        const std::string aside = AsideName(file_);
         const bool isKept = std::rename(file_.c_str(), aside.c_str()) == 0;
         log::Error("The preferences are damaged" + (isKept ? "; they are kept as " + aside : ""));
         return;

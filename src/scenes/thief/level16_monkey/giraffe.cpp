@@ -28,7 +28,7 @@ float Level16_FoodsController::GetGirafeAngle(ThiefLittleAnimal& giraffe) const 
     const float tilt = Sign(giraffe.RootBone().Scale().y) * kTilt * direction;
     giraffe.object().SetAngle(tilt);
     const Vec2 mouth = giraffe.pointMouth->LocalPosition();
-    return glm::radians(tilt) + (std::atan(mouth.y / mouth.x) - glm::radians(90.f)) * direction;
+    return glm::radians(tilt) + (std::atan2(mouth.y, mouth.x) - glm::radians(90.f)) * direction;
 }
 
 Vec3 Level16_FoodsController::GetGirafePos(Vec3 pos, float angle, float distance) const {
