@@ -1,28 +1,13 @@
 #include "platform/sdl/picture_taker.h"
+#include "support/image_files.h"
 #include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace zimblora {
 namespace {
 
-using namespace std::string_literals;
-
-std::string Png(const Image& image) {
-    const ScratchFolder folder;
-    SavePng(image, folder.path / "image");
-    return folder.Read("image");
-}
-
 std::string BlankPng(int width, int height) {
     return Png({width, height, std::vector<std::uint8_t>(4 * width * height)});
-}
-
-// Mid grey, 8 pixels high and 256 x `widthByte` + 8 wide.
-std::string Jpeg(char widthByte = 0) {
-    const std::string oneCode = "\1"s + std::string(16, 0);
-    return "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, 1) + "\xff\xc0\0\x0b\x08\0\x08"s + widthByte +
-           "\x08\1\1\x11\0\xff\xc4\0\x14\0"s + oneCode + "\xff\xc4\0\x14\x10"s + oneCode +
-           "\xff\xda\0\x08\1\1\0\0\x3f\0\x3f\xff\xd9"s;
 }
 
 glm::ivec3 PixelAt(const Image& image, int x, int y) {

@@ -10,10 +10,11 @@ constexpr int kFramesAtOnce = 1024;
 
 class Writer {
 public:
-    explicit Writer(int rate) {
+    Writer(int rate, const std::string& comment) {
         vorbis_info_init(&info_);
         vorbis_encode_init_vbr(&info_, 2, rate, kQuality);
         vorbis_comment_init(&comment_);
+        if (!comment.empty()) vorbis_comment_add(&comment_, comment.c_str());
         vorbis_analysis_init(&state_, &info_);
         vorbis_block_init(&state_, &block_);
         ogg_stream_init(&stream_, 1);
@@ -68,8 +69,8 @@ private:
 
 }  // namespace
 
-std::string WriteOgg(std::span<const float> samples, int rate) {
-    Writer writer(rate);
+std::string WriteOgg(std::span<const float> samples, int rate, const std::string& comment) {
+    Writer writer(rate, comment);
     for (std::size_t at = 0; at < samples.size(); at += 2 * kFramesAtOnce)
         writer.Write(samples.subspan(at, std::min<std::size_t>(2 * kFramesAtOnce, samples.size() - at)));
     writer.Write({});

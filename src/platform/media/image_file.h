@@ -15,7 +15,8 @@ struct Image {
 };
 
 // Both read WebP, PNG and JPEG, and give nothing for other bytes, damaged ones or an image that is too large.
-// The first reads only the header, and leaves `pixels` empty.
+// The first reads only the header, and leaves `pixels` empty. Built with stb, as for a browser, the second
+// gives nothing for WebP either: the browser decodes those itself.
 std::optional<Image> MeasureImage(std::string_view bytes);
 std::optional<Image> DecodeImage(std::string_view bytes);
 

@@ -1,0 +1,133 @@
+#include "platform/media/sound_file.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+// Ours is the only use of the decoder, so its code is here too.
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_NO_INTEGER_CONVERSION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb/stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace zimblora {
+namespace {
+
+constexpr int kFramesAtOnce = 512;
+constexpr int kFirstMemory = 256 << 10;  // bytes, enough for any of the game's clips
+constexpr int kMostMemory = 16 << 20;
+
+constexpr std::size_t kPageHeader = 27;  // bytes, before the lengths of the page's segments
+
+// The second packet, which holds the comments, from the pages that follow the first. The first page holds
+// only the identification, for stb as for the format.
+std::string CommentPacket(std::string_view bytes) {
+    std::string packet;
+    for (std::size_t page = 0, number = 0;
+         page + kPageHeader <= bytes.size() && bytes.substr(page, 4) == "OggS"; ++number) {
+        const std::size_t segments = static_cast<std::uint8_t>(bytes[page + kPageHeader - 1]);
+        std::size_t body = page + kPageHeader + segments;
+        for (std::size_t segment = 0; segment < segments && body <= bytes.size(); ++segment) {
+            const std::size_t length = static_cast<std::uint8_t>(bytes[page + kPageHeader + segment]);
+            if (number > 0) packet += bytes.substr(body, length);
+            body += length;
+            if (number > 0 && length < 255) return packet;
+        }
+        page = body;
+    }
+    return packet;
+}
+
+// stb trusts the lengths in the comments: one that has the top bit set, or that overflows its memory's
+// bounds, makes it write far outside them. So one that the packet could not hold is refused first.
+bool HasCommentsStbCanTake(std::string_view bytes) {
+    const std::string packet = CommentPacket(bytes);
+    std::size_t at = 7;  // after the packet's kind and "vorbis"
+    const auto fits = [&](std::int32_t count, std::size_t size) {
+        return count >= 0 &&
+               static_cast<std::size_t>(count) <= (at < packet.size() ? packet.size() - at : 0) / size;
+    };
+    const auto next = [&] {
+        std::uint32_t value = 0;
+        for (std::size_t i = at + 4; i-- > at;)
+            value = value << 8 | (i < packet.size() ? std::uint8_t(packet[i]) : 0);
+        at += 4;
+        return static_cast<std::int32_t>(value);
+    };
+    const std::int32_t vendor = next();
+    if (!fits(vendor, 1)) return false;
+    at += vendor;
+    std::int32_t comments = next();
+    if (comments > 0 && !fits(comments, 4)) return false;
+    for (; comments > 0; --comments) {
+        const std::int32_t length = next();
+        if (!fits(length, 1)) return false;
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct SoundFile::Decoder {
+    std::string bytes;
+    // All the decoder's memory, so that damage can make it neither leak nor free what it never had.
+    std::vector<char> memory;
+    stb_vorbis* vorbis = nullptr;
+
+    ~Decoder() { stb_vorbis_close(vorbis); }
+};
+
+SoundFile::SoundFile(std::string bytes) : decoder_(new Decoder{.bytes = std::move(bytes)}) {
+    const auto* data = reinterpret_cast<const unsigned char*>(decoder_->bytes.data());
+    const int size = static_cast<int>(decoder_->bytes.size());
+    int error = HasCommentsStbCanTake(decoder_->bytes) ? VORBIS_outofmem : VORBIS_invalid_setup;
+    for (int memory = kFirstMemory; !decoder_->vorbis && error == VORBIS_outofmem && memory <= kMostMemory;
+         memory *= 2) {
+        decoder_->memory.resize(memory);
+        const stb_vorbis_alloc buffer{.alloc_buffer = decoder_->memory.data(),
+                                      .alloc_buffer_length_in_bytes = memory};
+        decoder_->vorbis = stb_vorbis_open_memory(data, size, &error, &buffer);
+    }
+    if (!decoder_->vorbis) decoder_.reset();
+}
+
+SoundFile::~SoundFile() = default;
+
+SoundFile::operator bool() const {
+    return decoder_ && stb_vorbis_get_info(decoder_->vorbis).channels <= 2 && Length() > 0;
+}
+
+int SoundFile::Rate() const { return static_cast<int>(stb_vorbis_get_info(decoder_->vorbis).sample_rate); }
+
+float SoundFile::Length() const {
+    return static_cast<float>(stb_vorbis_stream_length_in_samples(decoder_->vorbis)) /
+           static_cast<float>(Rate());
+}
+
+std::size_t SoundFile::Read(std::span<float> samples) {
+    const int channels = stb_vorbis_get_info(decoder_->vorbis).channels;
+    std::array<std::array<float, kFramesAtOnce>, 2> planes;
+    float* outputs[] = {planes[0].data(), planes[1].data()};
+    std::size_t written = 0;
+    while (written + 2 <= samples.size()) {
+        const int wanted =
+            static_cast<int>(std::min<std::size_t>((samples.size() - written) / 2, kFramesAtOnce));
+        const int frames = stb_vorbis_get_samples_float(decoder_->vorbis, channels, outputs, wanted);
+        if (frames <= 0) break;  // damage ends the sound early
+        for (int i = 0; i < frames; ++i) {
+            samples[written++] = planes[0][i];
+            samples[written++] = planes[channels - 1][i];
+        }
+    }
+    return written;
+}
+
+void SoundFile::Rewind() { stb_vorbis_seek_start(decoder_->vorbis); }
+
+}  // namespace zimblora
