@@ -10,7 +10,7 @@ let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
-const kMusicButton = {x: 333, y: 27};  // the last of the menu's bar, on a 384x512 view
+const kMusicButton = {x: 263, y: 27};  // the second of the two on the bar by default, on a 384x512 view
 const kTileA = {x: 100, y: 140};
 
 // Listens to what the page sends its sound worklet, as the speakers would hear it.

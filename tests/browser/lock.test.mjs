@@ -8,7 +8,7 @@ import {after, before, test} from "node:test";
 
 import {launchBrowser, openGame, serveSite, shot, startGame} from "./support.mjs";
 
-// On a 384x512 view: the bar's VK button, and the lock's number pad from 1 to 10.
+// On a 384x512 view: the bar's VK button, second of five with every link set, and the lock's number pad from 1 to 10.
 const kVk = {x: 120, y: 27};
 const kPad = [[129, 289], [191, 289], [254, 289], [99, 350], [161, 350], [223, 350], [285, 350],
               [129, 412], [191, 412], [254, 412]].map(([x, y]) => ({x, y}));
@@ -19,7 +19,8 @@ let site;
 before(async () => {
     browser = await launchBrowser();
     const settings = path.join(tmpdir(), "zimblora-lock-settings.json");
-    writeFileSync(settings, JSON.stringify({vkUrl: "https://vk.example/zimblora",
+    writeFileSync(settings, JSON.stringify({supportAddress: "help@zimblora.example",
+                                            vkUrl: "https://vk.example/zimblora",
                                             facebookUrl: "https://facebook.example/zimblora"}));
     site = await serveSite("en", {"/game/settings.json": settings});
 });
