@@ -7,15 +7,8 @@ import {after, before, test} from "node:test";
 import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
 
 let browser;
-let site;
-before(async () => {
-    browser = await launchBrowser();
-    site = await serveSite("en");
-});
-after(async () => {
-    await browser?.close();
-    site?.close();
-});
+before(async () => (browser = await launchBrowser()));
+after(async () => browser?.close());
 
 // Points on a 384x512 view, where the game fills the page.
 const kTileA = {x: 100, y: 140};
@@ -23,7 +16,10 @@ const kAlligator = {x: 182, y: 420};  // where it waits for the child, below its
 const kHouse = {x: 15, y: 15};
 const kEmpty = {x: 340, y: 250};      // sky beside the letter
 
-test("the first tap starts the game, and a tile of the menu its level; the animal follows a finger", async () => {
+// The alligator's scene comes first in both languages.
+for (const language of ["en", "ru"]) test(`${language}: the first tap starts the game, and a tile of the menu its level; \
+the animal follows a finger`, async () => {
+    const site = await serveSite(language);
     const game = await openGame(browser, site.url, {width: 384, height: 512});
     const start = await shot(game.page);
     assert.ok(start.colours > 1000, "the start screen shows the loading picture");
@@ -57,4 +53,5 @@ test("the first tap starts the game, and a tile of the menu its level; the anima
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
     assert.deepEqual(game.lines.filter((line) => /page error|late file|error:/.test(line)), []);
     await game.context.close();
+    site.close();
 });
