@@ -1,4 +1,5 @@
-// Every level of both languages, played to its end in the browser build by the careful player.
+// Every level of both languages, played to its end in the browser build by the careful player: the English on
+// a phone's plain pictures, the Russian on a tablet's @2x ones.
 
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -10,6 +11,8 @@ let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
+const kScreens = {en: {width: 384, height: 512, scale: 2}, ru: {width: 768, height: 1024, scale: 2}};
+
 for (const language of ["en", "ru"]) {
     test(`the careful player finishes every ${language} level`, async () => {
         const here = import.meta.dirname;
@@ -18,7 +21,7 @@ for (const language of ["en", "ru"]) {
             "/playtest.js": path.join(here, "playtest.js"),
             "/playtest.wasm": path.join(sites, "module", `playtest-${language}.wasm`),
         });
-        const game = await openGame(browser, `${site.url}playtest.html`, {width: 384, height: 512});
+        const game = await openGame(browser, `${site.url}playtest.html`, kScreens[language]);
         await waitForLine(game, /^playtest: /, 600);
         site.close();
         const levels = game.lines.filter((line) => /^Letter_\S+ (ok|FAIL)/.test(line));

@@ -16,39 +16,43 @@ const kAlligator = {x: 182, y: 420};  // where it waits for the child, below its
 const kHouse = {x: 15, y: 15};
 const kEmpty = {x: 340, y: 250};      // sky beside the letter
 
-// The alligator's scene comes first in both languages.
-for (const language of ["en", "ru"]) test(`${language}: the first tap starts the game, and a tile of the menu its level; \
-the animal follows a finger`, async () => {
+// The alligator's scene comes first in both languages: the English on a phone, whose plain pictures the page
+// fetches, the Russian on a tablet, twice as large, with @2x ones.
+for (const [language, zoom] of [["en", 1], ["ru", 2]]) test(`${language}: the first tap starts the game, and a tile \
+of the menu its level; the animal follows a finger`, async () => {
     const site = await serveSite(language);
-    const game = await openGame(browser, site.url, {width: 384, height: 512});
+    const game = await openGame(browser, site.url, {width: 384 * zoom, height: 512 * zoom});
+    const at = ({x, y}) => ({x: x * zoom, y: y * zoom});
     const start = await shot(game.page);
     assert.ok(start.colours > 1000, "the start screen shows the loading picture");
 
     await startGame(game);
+    const fingers = game.fingers;
+    fingers.scale = zoom;  // the points below are on a 384x512 view
     await game.page.waitForTimeout(6000);  // the loading scene holds at least 4.6 s
-    await game.fingers.tap(kTileA.x, kTileA.y);
+    await fingers.tap(kTileA.x, kTileA.y);
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
 
     await game.page.waitForTimeout(16000);  // the greeting, the name and the walk to its place
     const before = await shot(game.page);
-    await game.fingers.drag(1, kAlligator, {x: 300, y: 330});
+    await fingers.drag(1, kAlligator, {x: 300, y: 330});
     await game.page.waitForTimeout(300);
     const dragged = await shot(game.page);
-    assert.ok(before.differsFrom(dragged, {x: 300, y: 330}), "the alligator is where the finger went");
+    assert.ok(before.differsFrom(dragged, at({x: 300, y: 330})), "the alligator is where the finger went");
 
     // A thumb rests on the sky; the other finger still leads the animal back.
-    await game.fingers.press(2, kEmpty.x, kEmpty.y);
-    await game.fingers.drag(3, {x: 300, y: 330}, {x: 120, y: 420});
+    await fingers.press(2, kEmpty.x, kEmpty.y);
+    await fingers.drag(3, {x: 300, y: 330}, {x: 120, y: 420});
     await game.page.waitForTimeout(300);
     const back = await shot(game.page);
-    assert.ok(dragged.differsFrom(back, {x: 120, y: 420}), "a resting thumb does not hold the game up");
-    await game.fingers.lift(3);
-    await game.fingers.lift(2);
-    await game.fingers.lift(1);
+    assert.ok(dragged.differsFrom(back, at({x: 120, y: 420})), "a resting thumb does not hold the game up");
+    await fingers.lift(3);
+    await fingers.lift(2);
+    await fingers.lift(1);
 
-    await game.fingers.tap(kHouse.x + 10, kHouse.y + 10);
+    await fingers.tap(kHouse.x + 10, kHouse.y + 10);
     await game.page.waitForTimeout(6500);
-    await game.fingers.tap(kTileA.x, kTileA.y);
+    await fingers.tap(kTileA.x, kTileA.y);
     // The house button led back to the menu, whose tile opens the level again.
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
     assert.deepEqual(game.lines.filter((line) => /page error|late file|error:/.test(line)), []);

@@ -113,6 +113,7 @@ export class Fingers {
         this.page = page;
         this.session = session;
         this.down = new Map();  // id to {x, y}
+        this.scale = 1;         // of the points that the caller gives
     }
 
     async #send(type) {
@@ -121,12 +122,12 @@ export class Fingers {
     }
 
     async press(id, x, y) {
-        this.down.set(id, {x, y});
+        this.down.set(id, {x: x * this.scale, y: y * this.scale});
         await this.#send("touchStart");
     }
 
     async move(id, x, y) {
-        this.down.set(id, {x, y});
+        this.down.set(id, {x: x * this.scale, y: y * this.scale});
         await this.#send("touchMove");
     }
 

@@ -55,8 +55,12 @@ const boot = gameFiles.filter((file) =>
     /^(Fonts|Localization)\//.test(file) || /^Images\/Loading(Back)?(-[a-z]+)?(@2x)?\.webp$/.test(file));
 boot.push("settings.json");
 const entry = (file) => ({path: file, bytes: fs.statSync(path.join(out, "game", file)).size});
+// The lists were played at the plain density; a large screen reads the @2x twins instead.
+const known = new Set(gameFiles);
+const withTwins = (files) => files.flatMap((file) => [file, file.replace(/\.webp$/, "@2x.webp")])
+    .filter((file, i, all) => known.has(file) && all.indexOf(file) === i);
 const scenes = Object.fromEntries(Object.entries(JSON.parse(fs.readFileSync(sceneLists, "utf8")))
-    .map(([scene, sceneFiles]) => [scene, sceneFiles.filter((file) => gameFiles.includes(file)).map(entry)]));
+    .map(([scene, sceneFiles]) => [scene, withTwins(sceneFiles).map(entry)]));
 const all = [...gameFiles, "settings.json"].map(entry);
 
 const listing = {language, shell, boot: boot.map(entry), scenes, all};
