@@ -33,10 +33,10 @@ Vec2 ToScreen(Vec2 fractionOfCanvas) {
 
 using namespace zimblora;
 
+// For bytes that the page hands in, such as a reply, which the module frees.
 ZIMBLORA_TO_PAGE(zimblora_alloc) void* Allocate(int bytes) {
     return std::malloc(static_cast<std::size_t>(bytes));
 }
-ZIMBLORA_TO_PAGE(zimblora_free) void Free(void* bytes) { std::free(bytes); }
 
 // `width` and `height` are the canvas's pixels, which fix the game's aspect.
 ZIMBLORA_TO_PAGE(zimblora_start) int Start(int width, int height) {
