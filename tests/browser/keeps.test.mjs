@@ -63,8 +63,8 @@ test("the music switch is kept across a reload", async () => {
     site.close();
 });
 
-test("after one visit the game plays with the network cut", async () => {
-    const site = await serveSite("en");
+for (const language of ["en", "ru"]) test(`${language}: after one visit the game plays with the network cut`, async () => {
+    const site = await serveSite(language);
     const game = await openGame(browser, site.url, {width: 384, height: 512});
     await startGame(game);
     // The first start fetches the rest of the game in the background, and the service worker keeps it.
