@@ -55,9 +55,9 @@ export async function waitForLine(game, pattern, seconds = 30, count = 1) {
 
 // The start screen's round button, then the game's own canvas.
 export async function startGame(game) {
-    const button = game.page.locator("#play");
-    await button.waitFor({state: "visible", timeout: 30000});
-    const box = await button.boundingBox();
+    // The button is laid out while it is hidden, so being "visible" to Playwright is not enough.
+    await game.page.waitForFunction(() => document.getElementById("play")?.hidden === false, null, {timeout: 30000});
+    const box = await game.page.locator("#play").boundingBox();
     await game.fingers.tap(box.x + box.width / 2, box.y + box.height / 2);
     await game.page.waitForFunction(() => !document.getElementById("start"), null, {timeout: 10000});
 }
