@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/media/vorbis_headers.h"
+
 // Ours is the only use of the decoder, so its code is here too.
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
@@ -22,31 +24,10 @@ constexpr int kFramesAtOnce = 512;
 constexpr int kFirstMemory = 256 << 10;  // bytes, enough for any of the game's clips
 constexpr int kMostMemory = 16 << 20;
 
-constexpr std::size_t kPageHeader = 27;  // bytes, before the lengths of the page's segments
-
-// The second packet, which holds the comments, from the pages that follow the first. The first page holds
-// only the identification, for stb as for the format.
-std::string CommentPacket(std::string_view bytes) {
-    std::string packet;
-    for (std::size_t page = 0, number = 0;
-         page + kPageHeader <= bytes.size() && bytes.substr(page, 4) == "OggS"; ++number) {
-        const std::size_t segments = static_cast<std::uint8_t>(bytes[page + kPageHeader - 1]);
-        std::size_t body = page + kPageHeader + segments;
-        for (std::size_t segment = 0; segment < segments && body <= bytes.size(); ++segment) {
-            const std::size_t length = static_cast<std::uint8_t>(bytes[page + kPageHeader + segment]);
-            if (number > 0) packet += bytes.substr(body, length);
-            body += length;
-            if (number > 0 && length < 255) return packet;
-        }
-        page = body;
-    }
-    return packet;
-}
-
 // stb trusts the lengths in the comments: one that has the top bit set, or that overflows its memory's
 // bounds, makes it write far outside them. So one that the packet could not hold is refused first.
 bool HasCommentsStbCanTake(std::string_view bytes) {
-    const std::string packet = CommentPacket(bytes);
+    const std::string packet = OggPacket(bytes, 1);
     std::size_t at = 7;  // after the packet's kind and "vorbis"
     const auto fits = [&](std::int32_t count, std::size_t size) {
         return count >= 0 &&
@@ -86,7 +67,8 @@ struct SoundFile::Decoder {
 SoundFile::SoundFile(std::string bytes) : decoder_(new Decoder{.bytes = std::move(bytes)}) {
     const auto* data = reinterpret_cast<const unsigned char*>(decoder_->bytes.data());
     const int size = static_cast<int>(decoder_->bytes.size());
-    int error = HasCommentsStbCanTake(decoder_->bytes) ? VORBIS_outofmem : VORBIS_invalid_setup;
+    const bool isSound = HasCommentsStbCanTake(decoder_->bytes) && HasSoundCodebooks(decoder_->bytes);
+    int error = isSound ? VORBIS_outofmem : VORBIS_invalid_setup;
     for (int memory = kFirstMemory; !decoder_->vorbis && error == VORBIS_outofmem && memory <= kMostMemory;
          memory *= 2) {
         decoder_->memory.resize(memory);

@@ -1,5 +1,7 @@
 #include "platform/media/sound_file.h"
 
+#include "platform/media/vorbis_headers.h"
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -12,6 +14,10 @@ struct SoundFile::Decoder {
 };
 
 SoundFile::SoundFile(std::string bytes) : decoder_(new Decoder{.bytes = std::move(bytes)}) {
+    if (!HasSoundCodebooks(decoder_->bytes)) {
+        decoder_.reset();
+        return;
+    }
     const ov_callbacks memory{
         .read_func =
             [](void* to, std::size_t size, std::size_t count, void* source) {
