@@ -22,6 +22,12 @@ std::string Garbage(const std::string&) {
     return bytes;
 }
 
+// Sound pages around Vorbis data that the decoder cannot take: a codebook whose codes overfill its tree.
+std::string BrokenClip(const std::string&) {
+    std::ifstream file(fs::path(ZIMBLORA_CORPUS) / "ogg/broken-codebook.ogg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // A flipped bit that puts a menu tile's picture beyond the right edge of its image.
 std::string WithPictureOutside(const std::string& index) {
     auto json = nlohmann::json::parse(index);
@@ -51,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                Garbage,
                {"Create Error texture"}},
         Damage{"TextTableOfGarbage", "Localization/" + kLanguage + "/popupsLocalizable-" + kLanguage + ".txt",
-               Garbage}),
+               Garbage},
+        Damage{"MenuMusicThatCannotDecode", "Sounds/Music/music_5.ogg", BrokenClip}),
     [](const auto& damage) { return damage.param.name; });
 
 // The installed resources, but for one file.

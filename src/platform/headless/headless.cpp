@@ -41,8 +41,20 @@ std::shared_ptr<AudioClip> HeadlessSpeaker::Load(const std::string& path) {
     return MeasureClip(resources_, path);
 }
 
-std::unique_ptr<Playback> HeadlessSpeaker::Play(const std::shared_ptr<AudioClip>& clip, float, bool) {
-    return clip ? std::make_unique<ReportedPlayback>(*this, clip) : nullptr;
+// As the mixer would, and round again for a loop.
+std::unique_ptr<Playback> HeadlessSpeaker::Play(const std::shared_ptr<AudioClip>& clip, float, bool isLoop) {
+    if (!clip) return nullptr;
+    if (decoded_.insert(clip->path).second) {
+        SoundFile file(resources_.Read(clip->path, Resources::Kind::sound).value_or(""));
+        std::vector<float> samples(4096);
+        while (file && file.Read(samples) > 0) {
+        }
+        if (file && isLoop) {
+            file.Rewind();
+            file.Read(samples);
+        }
+    }
+    return std::make_unique<ReportedPlayback>(*this, clip);
 }
 
 }  // namespace zimblora

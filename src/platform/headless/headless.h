@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/engine.h"
 
 namespace zimblora {
@@ -12,7 +14,8 @@ public:
     void Write(Texture&, int, int, int, std::span<const std::uint8_t>) override {}
 };
 
-// Its clips have their true lengths, and make no sound.
+// Its clips have their true lengths, and make no sound. Each is decoded the first time it plays, into nothing
+// and as the mixer would, so that damage that a player would meet shows in a test.
 class HeadlessSpeaker final : public Speaker {
 public:
     explicit HeadlessSpeaker(const Resources& resources) : resources_(resources) {}
@@ -26,6 +29,7 @@ public:
 
 private:
     const Resources& resources_;
+    std::set<std::string> decoded_;
 };
 
 class HeadlessDevice final : public Device {

@@ -100,8 +100,10 @@ std::size_t SoundFile::Read(std::span<float> samples) {
     while (written + 2 <= samples.size()) {
         const int wanted =
             static_cast<int>(std::min<std::size_t>((samples.size() - written) / 2, kFramesAtOnce));
-        const int frames = stb_vorbis_get_samples_float(decoder_->vorbis, channels, outputs, wanted);
-        if (frames <= 0) break;  // damage ends the sound early
+        const int frames =
+            isDamaged_ ? 0 : stb_vorbis_get_samples_float(decoder_->vorbis, channels, outputs, wanted);
+        isDamaged_ |= frames == 0 && stb_vorbis_get_error(decoder_->vorbis) != VORBIS__no_error;
+        if (frames == 0) break;
         for (int i = 0; i < frames; ++i) {
             samples[written++] = planes[0][i];
             samples[written++] = planes[channels - 1][i];
@@ -110,6 +112,8 @@ std::size_t SoundFile::Read(std::span<float> samples) {
     return written;
 }
 
-void SoundFile::Rewind() { stb_vorbis_seek_start(decoder_->vorbis); }
+void SoundFile::Rewind() {
+    if (!isDamaged_) stb_vorbis_seek_start(decoder_->vorbis);
+}
 
 }  // namespace zimblora

@@ -58,8 +58,9 @@ std::size_t SoundFile::Read(std::span<float> samples) {
     while (written + 2 <= samples.size()) {
         float** channels = nullptr;
         const int wanted = static_cast<int>((samples.size() - written) / 2);
-        const long frames = ov_read_float(vorbis, &channels, wanted, nullptr);
-        if (frames <= 0) break;  // damage ends the sound early
+        const long frames = isDamaged_ ? 0 : ov_read_float(vorbis, &channels, wanted, nullptr);
+        isDamaged_ |= frames < 0;
+        if (frames <= 0) break;
         const float* right = channels[ov_info(vorbis, -1)->channels - 1];
         for (long i = 0; i < frames; ++i) {
             samples[written++] = channels[0][i];
@@ -69,6 +70,8 @@ std::size_t SoundFile::Read(std::span<float> samples) {
     return written;
 }
 
-void SoundFile::Rewind() { ov_pcm_seek(&decoder_->vorbis, 0); }
+void SoundFile::Rewind() {
+    if (!isDamaged_) ov_pcm_seek(&decoder_->vorbis, 0);
+}
 
 }  // namespace zimblora
