@@ -66,20 +66,9 @@ test("the music switch is kept across a reload", async () => {
 for (const language of ["en", "ru"]) test(`${language}: after one visit the game plays with the network cut`, async () => {
     const site = await serveSite(language);
     const game = await openGame(browser, site.url, {width: 384, height: 512});
-    await startGame(game);
-    // The first start fetches the rest of the game in the background, and the service worker keeps it.
-    const kept = () => game.page.evaluate(async () => {
-        const {FileStore} = await import("./files.js");
-        const files = new FileStore();
-        await files.open();
-        const cache = await caches.open((await caches.keys()).find((name) => name.endsWith(files.version)) ?? "");
-        const urls = new Set((await cache.keys()).map((request) => request.url));
-        return files.pick(files.list.all).every((path) => urls.has(new URL(files.url(path), location).href));
-    });
-    for (const end = Date.now() + 180000; !(await kept());) {
-        assert.ok(Date.now() < end, "the service worker did not keep the whole game in 3 minutes");
-        await game.page.waitForTimeout(2000);
-    }
+    // The start screen fetches the rest of the game in the background, the service worker keeps it, and the
+    // ring around the button says when all of it is kept.
+    await game.page.waitForSelector("#kept.full", {timeout: 180000});
 
     await game.context.setOffline(true);
     site.close();

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
+import {plainNames} from "../../tools/web/serve.mjs";
 import {launchBrowser, openGame, serveSite, sites, waitForLine} from "./support.mjs";
 
 let browser;
@@ -17,6 +18,7 @@ for (const language of ["en", "ru"]) {
     test(`the careful player finishes every ${language} level`, async () => {
         const here = import.meta.dirname;
         const site = await serveSite(language, {
+            ...plainNames(path.join(sites, language)),
             "/playtest.html": path.join(here, "playtest.html"),
             "/playtest.js": path.join(here, "playtest.js"),
             "/playtest.wasm": path.join(sites, "module", `playtest-${language}.wasm`),

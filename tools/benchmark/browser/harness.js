@@ -171,7 +171,7 @@ async function visit() {
     const language = files.list.language;
     // A parent has once said no to the rate prompt, which would otherwise cover the menu on a third visit.
     localStorage.setItem(`zimblora/preferences-${language}.json`, JSON.stringify({RateNotShow: 1}));
-    const game = await instantiate(await compile(`zimblora.wasm?v=${files.version}`), canvas, memory, files);
+    const game = await instantiate(await compile(files.list.module.address), canvas, memory, files);
     firstRun = game.zimblora_alloc(8);
     // Every file at hand, as after a first visit, so that no level waits for the network.
     await files.want(files.pick(files.list.all));

@@ -16,7 +16,7 @@ import {setTimeout as sleep} from "node:timers/promises";
 import {pathToFileURL} from "node:url";
 
 import {launchBrowser, openGame, startGame} from "../../../tests/browser/support.mjs";
-import {serve} from "../../web/serve.mjs";
+import {plainNames, serve} from "../../web/serve.mjs";
 
 const here = import.meta.dirname;
 const checkout = path.resolve(process.argv[2] ?? path.join(here, "../../.."));
@@ -39,6 +39,7 @@ const note = (what) => process.stderr.write(`${what}...\n`);
 
 async function serveSite(language) {
     const server = await serve(path.join(sites, language), 0, {
+        ...plainNames(path.join(sites, language)),
         "/empty.html": path.join(here, "empty.html"),
         "/harness.html": path.join(here, "harness.html"),
         "/harness.js": path.join(here, "harness.js"),
@@ -168,7 +169,8 @@ async function menuOnDesktop(language) {
 async function siteBytes(language) {
     const site = path.join(sites, language);
     const list = JSON.parse(fs.readFileSync(path.join(site, "files.json"), "utf8"));
-    const {FileStore} = await import(pathToFileURL(path.join(site, "files.js")));
+    const files = list.shell.find((file) => file.path === "files.js");
+    const {FileStore} = await import(pathToFileURL(path.join(site, files.address)));
     const sizes = new Map(list.all.map((entry) => [entry.path, entry.bytes]));
     const pick = (density, entries) => FileStore.prototype.pick.call({density, sizes}, entries);
     const sum = (paths) => [...new Set(paths)].reduce((total, file) => total + sizes.get(file), 0);
@@ -177,8 +179,8 @@ async function siteBytes(language) {
     const twins = (entries) => entries.map(({path: file}) => ({path: sizes.has(twin(file)) ? twin(file) : file}));
     const levels = Object.entries(list.scenes).filter(([scene]) => scene !== "MainMenu").map(([scene, entries]) =>
         ({scene, language, plain: sum(pick("", entries)), "@2x": sum(pick("@2x", twins(entries)))}));
-    const page = [...list.shell, "files.json", "zimblora.wasm"].reduce(
-        (total, file) => total + (fs.statSync(path.join(site, file), {throwIfNoEntry: false})?.size ?? 0), 0);
+    const page = [...list.shell.map((file) => file.address), "files.json", list.module.address].reduce(
+        (total, file) => total + fs.statSync(path.join(site, file)).size, 0);
     return {levels, language, plain: page + sum(pick("", list.all)), "@2x": page + sum(pick("@2x", list.all))};
 }
 

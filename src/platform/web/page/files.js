@@ -32,14 +32,13 @@ export class FileStore {
         this.density = density();
     }
 
-    // Reads files.json, asking the server past any cache, as it tells the site's version.
+    // Reads files.json, asking the server past any cache, as it names this build's files.
     async open() {
         const response = await fetch('files.json', {cache: 'no-cache'});
         if (!response.ok) throw new Error(`files.json: ${response.status}`);
-        const bytes = new Uint8Array(await response.arrayBuffer());
-        this.version = contentKey(bytes);
-        this.list = JSON.parse(new TextDecoder().decode(bytes));
+        this.list = await response.json();
         this.sizes = new Map(this.list.all.map(entry => [entry.path, entry.bytes]));
+        this.addresses = new Map(this.list.all.map(entry => [entry.path, entry.address]));
         this.folders = new Set(['']);
         for (const path of this.sizes.keys()) {
             for (let end = path.indexOf('/'); end > 0; end = path.indexOf('/', end + 1)) {
@@ -48,8 +47,8 @@ export class FileStore {
         }
     }
 
-    // A file's address carries the version, so that no cache can hand an older one with this list.
-    url(path) { return `game/${encodeURI(path)}?v=${this.version}`; }
+    // A file's address carries a hash of its content, so that no cache can hand another with this list.
+    url(path) { return encodeURI(this.addresses.get(path)); }
 
     // The paths of `entries` that this screen uses: of a picture with an @2x twin, only one of the two.
     pick(entries = []) {

@@ -8,6 +8,9 @@ import {Sound} from './sound.js';
 
 const kFrameMs = 1000 / 60;  // no more steps a second on a faster display, as some motion counts frames
 const kSlackMs = 3;          // a frame this early still steps, so that a 60 Hz display never skips one
+const kSwitchMs = 10000;     // the longest wait for a new build's worker to take the page over
+const kKeptLookMs = 1000;    // between looks at what is kept
+const kRestMs = 15000;       // of nobody touching, before the button beats again
 
 const language = document.documentElement.lang;
 const canvas = document.getElementById('game');
@@ -22,11 +25,11 @@ for (const name of ['contextmenu', 'gesturestart', 'dblclick']) {
 }
 
 // The loading picture, as the game's loading scene shows it.
-const pictures = [['back', 'LoadingBack'], ['picture', `Loading-${language}`]].map(([id, name]) => {
-    const url = `game/Images/${name}${files.density}.webp`;
-    document.getElementById(id).src = url;
-    return url;
-});
+function showPictures() {
+    for (const [id, name] of [['back', 'LoadingBack'], ['picture', `Loading-${language}`]]) {
+        document.getElementById(id).src = files.url(`Images/${name}${files.density}.webp`);
+    }
+}
 
 // The canvas's size in device pixels, taken up just before a frame draws, so that no cleared canvas shows.
 // (Chromium's device-pixel box leaves out an emulated pixel ratio, so the ratio is applied here.)
@@ -43,17 +46,65 @@ function takeNewSize() {
     return true;
 }
 
-// Keeps the site for playing offline. The worker's cache is named after the version, as the game's files are.
-// A worker that takes the page over, on the first visit or with a new version, has missed what the page
-// fetched before, so it is handed the list.
-function keepOffline(early) {
+// The worker that keeps the site for playing offline. One of a new build installs while the page reads its
+// list, fetching only what it lacks, and takes the page over before the game streams; if it is slow, the game
+// goes on, and it takes over later. A worker that takes the page over has missed the game's files that the page
+// fetched before, so it is handed their list; it keeps the page and the module itself.
+async function keepOffline() {
     const workers = navigator.serviceWorker;
     if (!workers) return;  // plain http, or a browser without them
     workers.addEventListener('controllerchange', () => {
-        const keep = [...early, ...files.urls()].map(url => new URL(url, location.href).href);
+        const keep = files.urls().map(url => new URL(url, location.href).href);
         workers.controller?.postMessage({keep});
     });
-    workers.register(`service-worker.js?v=${files.version}`).catch(error => console.warn(error.message));
+    const registration = await workers.register('service-worker.js', {updateViaCache: 'none'});
+    await registration.update().catch(() => {});  // offline, or a worker already installing
+    const incoming = registration.installing ?? registration.waiting;
+    if (!incoming) return;
+    await new Promise(resolve => {
+        workers.addEventListener('controllerchange', resolve, {once: true});
+        incoming.addEventListener('statechange', () => incoming.state === 'redundant' && resolve());
+        setTimeout(resolve, kSwitchMs);
+    });
+}
+
+// The ring around the button fills as the game is kept on the device, and is full once it all plays offline.
+// It looks while the start screen shows; once all is kept, the worker may let go of older builds' files.
+async function showKept() {
+    const ring = document.getElementById('kept');
+    if (!navigator.serviceWorker) return;
+    const wanted = [['./', 0], ['files.json', 0], [files.list.module.address, files.list.module.bytes],
+                    ...files.list.shell.map(file => [file.address, file.bytes]),
+                    ...files.pick(files.list.all).map(path => [files.url(path), files.sizes.get(path)])]
+                       .map(([url, bytes]) => [new URL(url, location.href).href, bytes]);
+    const total = wanted.reduce((sum, [, bytes]) => sum + bytes, 0);
+    const cache = await caches.open(`zimblora ${new URL('./', location.href).href}`);  // the worker's
+    for (; startScreen.isConnected; await new Promise(wake => setTimeout(wake, kKeptLookMs))) {
+        if (!navigator.serviceWorker.controller) continue;  // until one takes the page over
+        const kept = new Set((await cache.keys()).map(request => request.url));
+        const missing = wanted.filter(([url]) => !kept.has(url));
+        const fraction = 1 - missing.reduce((sum, [, bytes]) => sum + bytes, 0) / total;
+        ring.style.setProperty('--kept', (100 * fraction).toFixed(1));
+        if (!missing.length) {
+            ring.classList.add('full');
+            navigator.serviceWorker.controller.postMessage({tidy: files.list.version});
+            return;
+        }
+    }
+}
+
+// The button beats a few times, then rests until nobody has touched the page for a while.
+function pulse() {
+    let resting;
+    const rest = () => {
+        clearTimeout(resting);
+        resting = setTimeout(() => button.classList.add('beating'), kRestMs);
+    };
+    button.addEventListener('animationend', () => {
+        button.classList.remove('beating');
+        rest();
+    });
+    document.addEventListener('pointerdown', rest);
 }
 
 // Full screen in portrait where the browser allows it; where it does not, nothing is said.
@@ -77,7 +128,6 @@ async function start(game, sound) {
     await nextFrame();
     takeNewSize();
     if (!game.zimblora_start(canvas.width, canvas.height)) throw new Error('the game did not start');
-    files.fetchTheRest();
 
     let previous = null;  // the time of the last step; null after a pause, when a step is one frame long
     let due = 0;
@@ -106,16 +156,21 @@ async function start(game, sound) {
 }
 
 async function boot() {
+    pulse();
+    const switched = keepOffline();
     await files.open();
-    const moduleUrl = `zimblora.wasm?v=${files.version}`;
-    keepOffline([moduleUrl, 'files.json', ...pictures]);
-    const game = await instantiate(await compile(moduleUrl), canvas, memory, files);
+    showPictures();
+    await switched.catch(error => console.warn(error.message));
+    const game = await instantiate(await compile(files.list.module.address), canvas, memory, files);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
     await files.want(firstFiles);
     await files.decodeAhead('boot', firstFiles);
     files.want(files.pick(files.list.scenes.MainMenu));  // while the start screen waits for a tap
+    files.fetchTheRest();  // behind it, so that a grown-up can watch the ring fill
     button.hidden = false;
+    button.classList.add('beating');
+    showKept().catch(error => console.warn(error.message));
     const play = () => start(game, sound).catch(error => console.error(error));
     button.addEventListener('click', play, {once: true});
 }

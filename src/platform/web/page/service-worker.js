@@ -1,50 +1,79 @@
-// Keeps the site on the device, so that after one visit the game plays with the network cut. The page itself
-// comes from the network while it answers; the game's files, whose addresses carry the site's version, come
-// from the cache, and each goes in as it passes.
+// Keeps the site on the device, so that after one visit the game plays with the network cut.
+//
+// One cache, `zimblora SCOPE`, keyed by address. Almost every file's address carries a hash of its content, so
+// such a file never changes: it is answered from the cache, or fetched and kept, and one copy serves every
+// build that lists it. The few with fixed names (the page, files.json, the manifest, the icons and the
+// shipper's game/settings.json) are asked of the network first, with the kept copy when it fails or is slow.
+// A worker keeps those of its own build when it installs, and the settings whenever they arrive.
+//
+// The site writer stamps the build into this file, so that a new build is a new worker. It installs by keeping
+// its build's page and module, fetching only what the cache lacks, and takes over at once; the page waits for
+// that before it streams the game, and nothing here waits on the page. Old copies go only when a page of the
+// newest build has all of it kept and is the only one open, so that no page can still need them.
 
-const version = new URL(location.href).searchParams.get('v');
-const prefix = `zimblora ${registration.scope} `;  // each language's site keeps its own
-const cacheName = prefix + version;
+const kBuild = 'unbuilt';
 const kPatienceMs = 3000;  // for the network, when the cache could answer
+const cacheName = `zimblora ${registration.scope}`;  // each language's site keeps its own
 
-// The page asks for the game's files and the module with the version in their address.
-const isGameFile = url =>
-    url.startsWith(registration.scope + 'game/') || new URL(url).pathname.endsWith('.wasm');
-// The page itself is asked of the server, not of the browser's cache, which may be older.
-const revalidated = request => new Request(request, {cache: 'no-cache'});
+const isHashed = url => /\.[0-9a-f]{12}(\.[^./]*)?$/.test(new URL(url).pathname);
+const here = url => new URL(url, registration.scope).href;
+// A file with a fixed name is asked of the server, not of the browser's cache, which may be older.
+const revalidated = url => new Request(url, {cache: 'no-cache'});
 
-// The page's own files, which the site's list names, and the list itself.
-async function keepShell() {
+// Every address of a build, at both densities.
+const addresses = listing =>
+    ['./', 'files.json', listing.module.address, ...[...listing.shell, ...listing.all].map(file => file.address)];
+
+async function install() {
+    const response = await fetch(revalidated('files.json'));
+    const listing = await response.clone().json();
+    // A site that changed again since this worker was fetched is kept by the next worker.
+    if (listing.version !== kBuild) throw new Error(`files.json is of build ${listing.version}, not ${kBuild}`);
     const cache = await caches.open(cacheName);
-    const listing = await (await fetch(revalidated('files.json'))).json();
-    const shell = ['./', 'files.json', ...listing.shell];
-    await Promise.all(shell.map(url => cache.add(revalidated(url)).catch(() => {})));
+    const keep = async url => {
+        if (!isHashed(here(url))) return cache.add(revalidated(url));
+        if (!(await cache.match(url))) await cache.add(url);
+    };
+    await Promise.all(['./', listing.module.address, ...listing.shell.map(file => file.address)].map(keep));
+    await cache.put('files.json', response);  // last, as the sign that the rest is kept
 }
 
-addEventListener('install', event => {
-    event.waitUntil(keepShell().catch(() => {}).then(() => skipWaiting()));
-});
-
-addEventListener('activate', event => {
-    const old = name => name.startsWith(prefix) && name !== cacheName;
-    event.waitUntil(caches.keys()
-                        .then(names => Promise.all(names.filter(old).map(name => caches.delete(name))))
-                        .then(() => clients.claim()));
-});
+addEventListener('install', event => event.waitUntil(install().then(() => skipWaiting())));
+addEventListener('activate', event => event.waitUntil(clients.claim()));
 
 addEventListener('fetch', event => {
     const request = event.request;
     if (request.method !== 'GET' || !request.url.startsWith(registration.scope)) return;
-    event.respondWith(isGameFile(request.url) ? fromCache(request) : fromNetwork(request));
+    event.respondWith(isHashed(request.url) ? fromCache(request) : fromNetwork(request));
 });
 
-// The page hands over what it fetched before this worker took it over.
 addEventListener('message', event => {
-    const urls = (event.data?.keep ?? []).filter(url => url.startsWith(registration.scope));
-    event.waitUntil(caches.open(cacheName).then(cache => Promise.all(urls.map(async url => {
-        if (!(await cache.match(url))) await cache.add(revalidated(url)).catch(() => {});
-    }))));
+    if (event.data?.keep) event.waitUntil(keepMissing(event.data.keep.filter(url => url.startsWith(registration.scope))));
+    if (event.data?.tidy) event.waitUntil(tidy(event.data.tidy));
 });
+
+// What a page fetched before this worker took it over. A hashed file comes from the browser's cache, if the
+// server let it keep one.
+async function keepMissing(urls) {
+    const cache = await caches.open(cacheName);
+    await Promise.all(urls.map(async url => {
+        if (!(await cache.match(url))) await cache.add(isHashed(url) ? url : revalidated(url)).catch(() => {});
+    }));
+}
+
+// Lets go of what the build `version` does not list, once its page, alone, has all it needs.
+async function tidy(version) {
+    if ((await clients.matchAll({type: 'window'})).length > 1) return;  // another may be of an older build
+    const cache = await caches.open(cacheName);
+    const listing = await (await cache.match('files.json'))?.json();
+    if (listing?.version !== version) return;
+    const listed = new Set(addresses(listing).map(here));
+    for (const request of await cache.keys()) {
+        if (!listed.has(request.url)) await cache.delete(request);
+    }
+    const older = name => name.startsWith(`zimblora ${registration.scope}`) && name !== cacheName;
+    for (const name of (await caches.keys()).filter(older)) await caches.delete(name);
+}
 
 function keep(cache, request, response) {
     if (response.ok) cache.put(request, response.clone()).catch(() => {});  // a full disk only costs the copy
@@ -56,11 +85,14 @@ async function fromCache(request) {
     return (await cache.match(request)) ?? keep(cache, request, await fetch(request));
 }
 
+// The settings are kept whenever they come; the page's other fixed files only as their build's worker installs.
 async function fromNetwork(request) {
     const cache = await caches.open(cacheName);
-    const fresh = fetch(request).then(response => keep(cache, request, response));
+    const isSettings = request.url === here('game/settings.json');
+    const fresh = fetch(request.mode === 'navigate' ? request : revalidated(request.url))
+                      .then(response => (isSettings ? keep(cache, request, response) : response));
     const cached = (await cache.match(request, {ignoreSearch: true})) ??
-        (request.mode === 'navigate' ? await cache.match('index.html') : undefined);
+        (request.mode === 'navigate' ? await cache.match('./') : undefined);
     if (!cached) return fresh;
     const slow = new Promise(resolve => setTimeout(() => resolve(cached), kPatienceMs));
     return Promise.race([fresh.then(response => (response.ok ? response : cached), () => cached), slow]);
