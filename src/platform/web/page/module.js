@@ -4,12 +4,22 @@ import {Drawing} from './drawing.js';
 import {Http} from './http.js';
 import {Wasi} from './wasi.js';
 
-export async function compile(url) {
+async function fetchAndCompile(url) {
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
     // Compiling while the bytes arrive needs the server to give the type.
     const typed = response.headers.get('Content-Type') === 'application/wasm';
     return typed ? WebAssembly.compileStreaming(response) : WebAssembly.compile(await response.arrayBuffer());
+}
+
+// A download that breaks off is tried once more; a second failure is the caller's.
+export async function compile(url) {
+    try {
+        return await fetchAndCompile(url);
+    } catch (error) {
+        console.warn(`the module again, after: ${error.message}`);
+        return fetchAndCompile(url);
+    }
 }
 
 // The game's module with all that it imports: the page's files, drawing, fetching and the system's services.
