@@ -46,18 +46,21 @@ function takeNewSize() {
     return true;
 }
 
-// The worker that keeps the site for playing offline. One of a new build installs while the page reads its
-// list, fetching only what it lacks, and takes the page over before the game streams; if it is slow, the game
-// goes on, and it takes over later. A worker that takes the page over has missed the game's files that the page
-// fetched before, so it is handed their list; it keeps the page and the module itself.
+// The worker that keeps the site for playing offline. On a visit after an update, the new build's worker
+// installs while the page reads its list, fetching only what it lacks, and takes the page over before the
+// module and the game's files come; if it is slow, the game goes on, and it takes over later. On a first visit
+// the page does not wait: the worker that takes it over is handed what the page fetched before, and keeps it
+// from the browser's cache.
 async function keepOffline() {
     const workers = navigator.serviceWorker;
     if (!workers) return;  // plain http, or a browser without them
     workers.addEventListener('controllerchange', () => {
-        const keep = files.urls().map(url => new URL(url, location.href).href);
+        const keep = [files.list.module.address, ...files.urls()].map(url => new URL(url, location.href).href);
         workers.controller?.postMessage({keep});
     });
+    const isFirstVisit = !workers.controller;
     const registration = await workers.register('service-worker.js', {updateViaCache: 'none'});
+    if (isFirstVisit) return;
     await registration.update().catch(() => {});  // offline, or a worker already installing
     const incoming = registration.installing ?? registration.waiting;
     if (!incoming) return;

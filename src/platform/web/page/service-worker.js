@@ -7,9 +7,10 @@
 // A worker keeps those of its own build when it installs, and the settings whenever they arrive.
 //
 // The site writer stamps the build into this file, so that a new build is a new worker. It installs by keeping
-// its build's page and module, fetching only what the cache lacks, and takes over at once; the page waits for
-// that before it streams the game, and nothing here waits on the page. Old copies go only when a page of the
-// newest build has all of it kept and is the only one open, so that no page can still need them.
+// its build's page and scripts, fetching only what the cache lacks, and takes over at once; a page that another
+// build's worker serves waits for that before it fetches the module and streams the game, and nothing here
+// waits on a page. Old copies go only when a page of the newest build has all of it kept and is the only one
+// open, so that no page can still need them.
 
 const kBuild = 'unbuilt';
 const kPatienceMs = 3000;  // for the network, when the cache could answer
@@ -34,7 +35,7 @@ async function install() {
         if (!isHashed(here(url))) return cache.add(revalidated(url));
         if (!(await cache.match(url))) await cache.add(url);
     };
-    await Promise.all(['./', listing.module.address, ...listing.shell.map(file => file.address)].map(keep));
+    await Promise.all(['./', ...listing.shell.map(file => file.address)].map(keep));
     await cache.put('files.json', response);  // last, as the sign that the rest is kept
 }
 

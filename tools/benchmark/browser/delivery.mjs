@@ -1,0 +1,168 @@
+// What a family's first visit and updates cost, in headless chromium through the tests' shaped line, and prints
+// tables for the README: the bytes of a first visit with and without the compressed copies, the time to the
+// start button at 20, 5 and 1.5 Mbit/s, the bytes that an update fetches when one text changes, and the cores of
+// the start screen beside a WebGL page that clears its canvas in every frame and one that clears it once.
+//
+//   node tools/benchmark/browser/delivery.mjs [CHECKOUT]
+//
+// CHECKOUT is where build/ and build-web/ are, as ./check leaves them: this one unless told. The English site,
+// on a phone of 768x1024 pixels. It takes about five minutes.
+
+import {execFileSync} from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {setTimeout as sleep} from "node:timers/promises";
+
+import {openLine} from "../../../tests/browser/line.mjs";
+import {launchBrowser, openGame} from "../../../tests/browser/support.mjs";
+
+const here = import.meta.dirname;
+const checkout = path.resolve(process.argv[2] ?? path.join(here, "../../.."));
+const site = path.join(checkout, "build-web", "en");
+const kPhone = {width: 384, height: 512, scale: 2};
+const kLatencyMs = 40;
+const kTicks = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const note = (what) => process.stderr.write(`${what}...\n`);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "zimblora-delivery-"));
+
+// The processor time of this process's descendants, such as the browsers it launched, by process id, in seconds.
+function descendantTimes() {
+    const parents = new Map();
+    const times = new Map();
+    for (const pid of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+        let stat;
+        try {
+            stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+        } catch {
+            continue;  // it ended meanwhile
+        }
+        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");  // from the state on
+        parents.set(pid, fields[1]);
+        times.set(pid, (Number(fields[11]) + Number(fields[12])) / kTicks);  // user and system time
+    }
+    const isOurs = (pid) => {
+        for (let at = parents.get(pid); at && at !== "0"; at = parents.get(at)) {
+            if (at === String(process.pid)) return true;
+        }
+        return false;
+    };
+    return new Map([...times].filter(([pid]) => isOurs(pid)));
+}
+
+// What the browsers that this process launched take of the processors over the next `seconds`, in cores.
+async function cores(seconds) {
+    const before = descendantTimes();
+    const start = performance.now();
+    await sleep(seconds * 1000);
+    const elapsed = (performance.now() - start) / 1000;
+    let busy = 0;
+    for (const [pid, time] of descendantTimes()) busy += time - (before.get(pid) ?? 0);
+    return busy / elapsed;
+}
+
+// The site again with hard links, less its compressed copies, or with one change made to its resources.
+function rawSite() {
+    const raw = path.join(work, "raw");
+    execFileSync("cp", ["-al", site, raw]);
+    for (const file of execFileSync("find", [raw, "-name", "*.br", "-o", "-name", "*.gz"], {encoding: "utf8"}).split("\n")) {
+        if (file) fs.rmSync(file);
+    }
+    return raw;
+}
+
+function siteWithOneText() {
+    const resources = path.join(work, "resources");
+    execFileSync("cp", ["-al", path.join(checkout, "build/resources"), resources]);
+    const text = path.join(resources, "Localization/en/popupsLocalizable-en.txt");
+    const lines = fs.readFileSync(text, "utf8");
+    fs.rmSync(text);  // a link to the build's
+    fs.writeFileSync(text, lines.replace(/\n$/, " \n"));
+    const changed = path.join(work, "changed");
+    execFileSync("node", [path.join(checkout, "tools/web/site.mjs"), "en", resources,
+                          path.join(checkout, "build/scene-files-en.json"), path.join(site, JSON.parse(
+                              fs.readFileSync(path.join(site, "files.json"))).module.address),
+                          path.join(checkout, "src/platform/web/page"), path.join(checkout, "build/web-icons"), changed]);
+    return changed;
+}
+
+const buttonShows = (game, seconds = 120) =>
+    game.page.waitForFunction(() => !document.getElementById("play").hidden, null, {timeout: seconds * 1000});
+const bytesOf = (sent) => sent.reduce((sum, reply) => sum + reply.bytes, 0);
+
+// A first visit in a browser of its own: the time to the start button and the bytes until then, and, with
+// `whole`, the bytes until the ring is full.
+async function firstVisit(folder, bitsPerSecond, whole) {
+    const line = await openLine(folder, {bitsPerSecond, latencyMs: kLatencyMs});
+    const browser = await launchBrowser();
+    const start = Date.now();
+    const game = await openGame(browser, line.url, kPhone);
+    await buttonShows(game);
+    const figures = {seconds: (Date.now() - start) / 1000, button: bytesOf(line.sent)};
+    if (whole) {
+        await game.page.waitForSelector("#kept.full", {timeout: 600000});
+        await sleep(1000);
+        figures.whole = bytesOf(line.sent);
+    }
+    await browser.close();
+    await line.close();
+    return figures;
+}
+
+async function main() {
+    const raw = rawSite();
+    note("first visits");
+    const visits = {};
+    for (const [name, folder] of [["compressed", site], ["raw", raw]]) {
+        visits[name] = {whole: await firstVisit(folder, Infinity, true)};
+        for (const mbits of [20, 5, 1.5]) visits[name][mbits] = await firstVisit(folder, mbits * 1e6, false);
+    }
+    console.log("| a first visit | compressed | raw |\n|---|---|---|");
+    console.log(`| bytes to the start button | ${megabytes(visits.compressed.whole.button)} | ${megabytes(visits.raw.whole.button)} |`);
+    console.log(`| bytes of the whole game, plain pictures | ${megabytes(visits.compressed.whole.whole)} | ${megabytes(visits.raw.whole.whole)} |`);
+    for (const mbits of [20, 5, 1.5]) {
+        console.log(`| start button at ${mbits} Mbit/s, ${kLatencyMs} ms | ${visits.compressed[mbits].seconds.toFixed(1)} s | ${visits.raw[mbits].seconds.toFixed(1)} s |`);
+    }
+
+    note("an update of one text");
+    const changed = siteWithOneText();
+    const line = await openLine(site, {latencyMs: kLatencyMs});
+    let browser = await launchBrowser();
+    const game = await openGame(browser, line.url, kPhone);
+    await game.page.waitForSelector("#kept.full", {timeout: 600000});
+    const before = line.sent.length;
+    await line.swap(changed);
+    await game.page.reload();
+    await game.page.waitForSelector("#kept.full", {timeout: 600000});
+    await sleep(1000);
+    const update = line.sent.slice(before).filter((reply) => reply.status === 200);
+    console.log(`\n| an update of one text | bytes | files |\n|---|---|---|`);
+    console.log(`| fetched | ${(bytesOf(update) / 1e3).toFixed(1)} kB | ${update.map((reply) => reply.path).join(", ")} |`);
+
+    note("the start screen at rest");
+    await sleep(6000);  // its beats
+    const figures = [];
+    figures.push(["the start screen, its three beats over and the game kept", await cores(10)]);
+    await game.page.addStyleTag({content: "#play::after { animation: pulse 1.6s ease-out infinite !important; }"});
+    await sleep(2000);
+    figures.push(["the same with the pulse that never stops", await cores(10)]);
+    await browser.close();
+    await line.close();
+    for (const [name, query] of [["a WebGL page that clears its canvas in every frame", "?every-frame"],
+                                 ["a WebGL page that clears it once", ""]]) {
+        const server = await openLine(site, {extras: {"/empty.html": path.join(here, "empty.html")}});
+        browser = await launchBrowser();
+        const page = await browser.newPage({viewport: {width: 384, height: 512}, deviceScaleFactor: 2});
+        await page.goto(`${server.url}empty.html${query}`);
+        await sleep(3000);
+        figures.push([name, await cores(10)]);
+        await browser.close();
+        await server.close();
+    }
+    console.log("\n| over 10 s, 768x1024 pixels | cores |\n|---|---|");
+    for (const [name, figure] of figures) console.log(`| ${name} | ${figure.toFixed(2)} |`);
+    fs.rmSync(work, {recursive: true, force: true});
+}
+
+await main();
