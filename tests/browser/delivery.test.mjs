@@ -1,6 +1,6 @@
-// What a returning family gets: a new build on the next visit, fetching only what changed and keeping one copy
-// of each file, with no reload that hangs; the settings as the server has them now; and the ring around the start
-// button, full once the whole game is kept.
+// What a family's visits fetch: a new build on the next visit, fetching only what changed and keeping one copy
+// of each file, with no reload that hangs; the settings as the server has them now; the ring around the start
+// button, full once the whole game is kept; and the module again when its download breaks off.
 
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
@@ -127,5 +127,23 @@ test("a settings edit on the server shows on the next visit, and offline after i
         assert.ok((await shot(game.page)).differsFrom(plain, kVk, 20), `the bar shows the links${offline ? " offline" : ""}`);
     }
     await game.context.close();
+    await line.close();
+});
+
+test("a module download that breaks off is tried again", async () => {
+    const line = await openLine(path.join(sites, "en"), {bitsPerSecond: 1e6});
+    const context = await browser.newContext({viewport: kView, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    // Its first bytes have come (a connection lost before any is tried again by the browser itself).
+    const coming = new Promise((resolve) => page.on("response", (reply) => reply.url().endsWith(".wasm") && resolve()));
+    const lines = [];
+    page.on("console", (message) => lines.push(message.text()));
+    await page.goto(line.url);
+    await coming;
+    line.cut();
+    line.mend();
+    await page.waitForFunction(() => !document.getElementById("play").hidden, null, {timeout: 30000});
+    assert.ok(lines.some((text) => text.startsWith("the module again")), lines.join("\n"));
+    await context.close();
     await line.close();
 });
