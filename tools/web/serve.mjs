@@ -67,7 +67,8 @@ export function serve(folder, port = 0, extras = {}) {
 // the script at its address.
 export function plainNames(folder) {
     const {shell} = JSON.parse(fs.readFileSync(path.join(folder, "files.json"), "utf8"));
-    return Object.fromEntries(shell.map((file) => [`/${file.path}`, path.resolve(folder, file.address)]));
+    const scripts = shell.filter((file) => file.path.endsWith(".js"));
+    return Object.fromEntries(scripts.map((file) => [`/${file.path}`, path.resolve(folder, file.address)]));
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {

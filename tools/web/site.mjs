@@ -91,7 +91,9 @@ for (const file of pageFiles.filter((file) => file !== "service-worker.js")) {
     // The page learns the site's language from its own tag.
     if (file === "index.html") text = text.replace('<html lang="en">', `<html lang="${language}">`);
     write(path.join(out, addresses.get(file)), text);
-    shell.push({path: file, address: addresses.get(file), bytes: Buffer.byteLength(text)});
+    // The page is kept as the site's own address, which is what a visit and the home screen open.
+    const address = file === "index.html" ? "./" : addresses.get(file);
+    shell.push({path: file, address, bytes: Buffer.byteLength(text)});
 }
 for (const file of filesUnder(icons)) {
     place(path.join(icons, file), path.join(out, file));

@@ -179,8 +179,8 @@ async function siteBytes(language) {
     const twins = (entries) => entries.map(({path: file}) => ({path: sizes.has(twin(file)) ? twin(file) : file}));
     const levels = Object.entries(list.scenes).filter(([scene]) => scene !== "MainMenu").map(([scene, entries]) =>
         ({scene, language, plain: sum(pick("", entries)), "@2x": sum(pick("@2x", twins(entries)))}));
-    const page = [...list.shell.map((file) => file.address), "files.json", list.module.address].reduce(
-        (total, file) => total + fs.statSync(path.join(site, file)).size, 0);
+    const page = [...list.shell, list.module].reduce((total, file) => total + file.bytes, 0) +
+        fs.statSync(path.join(site, "files.json")).size;
     return {levels, language, plain: page + sum(pick("", list.all)), "@2x": page + sum(pick("@2x", list.all))};
 }
 

@@ -76,7 +76,7 @@ async function keepOffline() {
 async function showKept() {
     const ring = document.getElementById('kept');
     if (!navigator.serviceWorker) return;
-    const wanted = [['./', 0], ['files.json', 0], [files.list.module.address, files.list.module.bytes],
+    const wanted = [['files.json', 0], [files.list.module.address, files.list.module.bytes],
                     ...files.list.shell.map(file => [file.address, file.bytes]),
                     ...files.pick(files.list.all).map(path => [files.url(path), files.sizes.get(path)])]
                        .map(([url, bytes]) => [new URL(url, location.href).href, bytes]);

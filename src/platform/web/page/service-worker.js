@@ -23,7 +23,7 @@ const revalidated = url => new Request(url, {cache: 'no-cache'});
 
 // Every address of a build, at both densities.
 const addresses = listing =>
-    ['./', 'files.json', listing.module.address, ...[...listing.shell, ...listing.all].map(file => file.address)];
+    ['files.json', listing.module.address, ...[...listing.shell, ...listing.all].map(file => file.address)];
 
 async function install() {
     const response = await fetch(revalidated('files.json'));
@@ -35,7 +35,7 @@ async function install() {
         if (!isHashed(here(url))) return cache.add(revalidated(url));
         if (!(await cache.match(url))) await cache.add(url);
     };
-    await Promise.all(['./', ...listing.shell.map(file => file.address)].map(keep));
+    await Promise.all(listing.shell.map(file => keep(file.address)));
     await cache.put('files.json', response);  // last, as the sign that the rest is kept
 }
 
