@@ -36,9 +36,9 @@ function buildWithNewPicture() {
     fs.rmSync(changed);
     fs.copyFileSync(path.join(resources, "Images/Bg/Bg_Arctic.webp"), changed);
     const site = path.join(work, "en");
-    execFileSync("node", [path.join(root, "tools/web/site.mjs"), "en", resources, path.join(root, "build/scene-files-en.json"),
-                          path.join(sites, "module/zimblora-en.wasm"), path.join(root, "src/platform/web/page"),
-                          path.join(root, "build/web-icons"), site]);
+    execFileSync("node", [path.join(root, "tools/web/site.mjs"), "en", resources,
+                          path.join(root, "build/scene-files-en.json"), path.join(sites, "module/zimblora-en.wasm"),
+                          path.join(root, "src/platform/web/page"), path.join(root, "build/web-icons"), site]);
     return site;
 }
 
@@ -86,7 +86,8 @@ test("an update shows on the next visit, fetches only what changed, and keeps on
     const shown = await game.page.evaluate(() => new URL(document.getElementById("picture").src).pathname);
     const picture = list(b).all.find((file) => file.path === "Images/Loading-en.webp").address;
     assert.equal(shown, `/${picture}`);
-    assert.ok((await shot(game.page)).differsFrom(before, {x: 192, y: 100}, 60), "the start screen shows the new picture");
+    const after = await shot(game.page);
+    assert.ok(after.differsFrom(before, {x: 192, y: 100}, 60), "the start screen shows the new picture");
     await game.page.waitForSelector("#kept.full", {timeout: 60000});
 
     const changed = list(b).all.filter((file) => !list(a).all.some((old) => old.address === file.address));
@@ -124,7 +125,8 @@ test("a settings edit on the server shows on the next visit, and offline after i
         await game.page.reload();
         await startGame(game);
         await game.page.waitForTimeout(6000);
-        assert.ok((await shot(game.page)).differsFrom(plain, kVk, 20), `the bar shows the links${offline ? " offline" : ""}`);
+        const bar = await shot(game.page);
+        assert.ok(bar.differsFrom(plain, kVk, 20), `the bar shows the links${offline ? " offline" : ""}`);
     }
     await game.context.close();
     await line.close();

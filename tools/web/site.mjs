@@ -115,8 +115,8 @@ const scenes = Object.fromEntries(Object.entries(JSON.parse(fs.readFileSync(scen
 const all = [...gameFiles.map(addressed), settingsEntry];
 
 // The build's version names everything it holds but the settings, which are the shipper's.
-const version = createHash("sha256")
-    .update(JSON.stringify([shell, moduleEntry, all.filter((file) => file !== settingsEntry)])).digest("hex").slice(0, 16);
+const built = [shell, moduleEntry, all.filter((file) => file !== settingsEntry)];
+const version = createHash("sha256").update(JSON.stringify(built)).digest("hex").slice(0, 16);
 const listing = {language, version, module: moduleEntry, shell, boot: [...boot.map(entry), settingsEntry], scenes, all};
 write(path.join(out, "files.json"), JSON.stringify(listing) + "\n");
 // The worker knows its build, so that a new build is a new worker, and which list is its own.
@@ -125,12 +125,13 @@ write(path.join(out, "service-worker.js"), worker);
 
 // Compressed copies of what compresses, but the settings, which the shipper may edit without a build. A server
 // that sends them sends the copy that the browser takes and is no older than the file.
-const compresses = (file) => /\.(wasm|js|json|html|webmanifest|ttf|txt|svg)$/.test(file) && file !== "game/settings.json";
+const compresses = (file) =>
+    /\.(wasm|js|json|html|webmanifest|ttf|txt|svg)$/.test(file) && file !== "game/settings.json";
 for (const file of filesUnder(out).filter(compresses)) {
     const bytes = fs.readFileSync(path.join(out, file));
     const brotli = zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
                                                             [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
-    if (brotli.length > 0.9 * bytes.length) continue;  // not worth a second request's header
+    if (brotli.length > 0.9 * bytes.length) continue;  // too little gained for another copy to keep in step
     fs.writeFileSync(path.join(out, file + ".br"), brotli);
     fs.writeFileSync(path.join(out, file + ".gz"), zlib.gzipSync(bytes, {level: 9}));
 }

@@ -66,9 +66,7 @@ async function cores(seconds) {
 function rawSite() {
     const raw = path.join(work, "raw");
     execFileSync("cp", ["-al", site, raw]);
-    for (const file of execFileSync("find", [raw, "-name", "*.br", "-o", "-name", "*.gz"], {encoding: "utf8"}).split("\n")) {
-        if (file) fs.rmSync(file);
-    }
+    execFileSync("find", [raw, "(", "-name", "*.br", "-o", "-name", "*.gz", ")", "-delete"]);
     return raw;
 }
 
@@ -80,10 +78,11 @@ function siteWithOneText() {
     fs.rmSync(text);  // a link to the build's
     fs.writeFileSync(text, lines.replace(/\n$/, " \n"));
     const changed = path.join(work, "changed");
+    const module = path.join(site, JSON.parse(fs.readFileSync(path.join(site, "files.json"))).module.address);
     execFileSync("node", [path.join(checkout, "tools/web/site.mjs"), "en", resources,
-                          path.join(checkout, "build/scene-files-en.json"), path.join(site, JSON.parse(
-                              fs.readFileSync(path.join(site, "files.json"))).module.address),
-                          path.join(checkout, "src/platform/web/page"), path.join(checkout, "build/web-icons"), changed]);
+                          path.join(checkout, "build/scene-files-en.json"), module,
+                          path.join(checkout, "src/platform/web/page"), path.join(checkout, "build/web-icons"),
+                          changed]);
     return changed;
 }
 
@@ -118,11 +117,12 @@ async function main() {
         visits[name] = {whole: await firstVisit(folder, Infinity, true)};
         for (const mbits of [20, 5, 1.5]) visits[name][mbits] = await firstVisit(folder, mbits * 1e6, false);
     }
+    const row = (name, figure) => console.log(`| ${name} | ${figure(visits.compressed)} | ${figure(visits.raw)} |`);
     console.log("| a first visit | compressed | raw |\n|---|---|---|");
-    console.log(`| bytes to the start button | ${megabytes(visits.compressed.whole.button)} | ${megabytes(visits.raw.whole.button)} |`);
-    console.log(`| bytes of the whole game, plain pictures | ${megabytes(visits.compressed.whole.whole)} | ${megabytes(visits.raw.whole.whole)} |`);
+    row("bytes to the start button", (visit) => megabytes(visit.whole.button));
+    row("bytes of the whole game, plain pictures", (visit) => megabytes(visit.whole.whole));
     for (const mbits of [20, 5, 1.5]) {
-        console.log(`| start button at ${mbits} Mbit/s, ${kLatencyMs} ms | ${visits.compressed[mbits].seconds.toFixed(1)} s | ${visits.raw[mbits].seconds.toFixed(1)} s |`);
+        row(`start button at ${mbits} Mbit/s, ${kLatencyMs} ms`, (visit) => `${visit[mbits].seconds.toFixed(1)} s`);
     }
 
     note("an update of one text");
@@ -138,7 +138,8 @@ async function main() {
     await sleep(1000);
     const update = line.sent.slice(before).filter((reply) => reply.status === 200);
     console.log(`\n| an update of one text | bytes | files |\n|---|---|---|`);
-    console.log(`| fetched | ${(bytesOf(update) / 1e3).toFixed(1)} kB | ${update.map((reply) => reply.path).join(", ")} |`);
+    const paths = update.map((reply) => reply.path).join(", ");
+    console.log(`| fetched | ${(bytesOf(update) / 1e3).toFixed(1)} kB | ${paths} |`);
 
     note("the start screen at rest");
     await sleep(6000);  // its beats

@@ -49,7 +49,8 @@ addEventListener('fetch', event => {
 });
 
 addEventListener('message', event => {
-    if (event.data?.keep) event.waitUntil(keepMissing(event.data.keep.filter(url => url.startsWith(registration.scope))));
+    const ours = urls => urls.filter(url => url.startsWith(registration.scope));
+    if (event.data?.keep) event.waitUntil(keepMissing(ours(event.data.keep)));
     if (event.data?.tidy) event.waitUntil(tidy(event.data.tidy));
 });
 
