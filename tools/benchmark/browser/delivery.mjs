@@ -6,7 +6,7 @@
 //   node tools/benchmark/browser/delivery.mjs [CHECKOUT]
 //
 // CHECKOUT is where build/ and build-web/ are, as ./check leaves them: this one unless told. The English site,
-// on a phone of 768x1024 pixels. It takes about five minutes.
+// on a phone of 768x1024 pixels. It takes about ten minutes.
 
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
@@ -91,7 +91,7 @@ const buttonShows = (game, seconds = 120) =>
 const bytesOf = (sent) => sent.reduce((sum, reply) => sum + reply.bytes, 0);
 
 // A first visit in a browser of its own: the time to the start button and the bytes until then, and, with
-// `whole`, the bytes until the ring is full.
+// `whole`, the time and the bytes until the ring is full.
 async function firstVisit(folder, bitsPerSecond, whole) {
     const line = await openLine(folder, {bitsPerSecond, latencyMs: kLatencyMs});
     const browser = await launchBrowser();
@@ -101,6 +101,7 @@ async function firstVisit(folder, bitsPerSecond, whole) {
     const figures = {seconds: (Date.now() - start) / 1000, button: bytesOf(line.sent)};
     if (whole) {
         await game.page.waitForSelector("#kept.full", {timeout: 600000});
+        figures.full = (Date.now() - start) / 1000;
         await sleep(1000);
         figures.whole = bytesOf(line.sent);
     }
@@ -115,7 +116,7 @@ async function main() {
     const visits = {};
     for (const [name, folder] of [["compressed", site], ["raw", raw]]) {
         visits[name] = {whole: await firstVisit(folder, Infinity, true)};
-        for (const mbits of [20, 5, 1.5]) visits[name][mbits] = await firstVisit(folder, mbits * 1e6, false);
+        for (const mbits of [20, 5, 1.5]) visits[name][mbits] = await firstVisit(folder, mbits * 1e6, mbits > 2);
     }
     const row = (name, figure) => console.log(`| ${name} | ${figure(visits.compressed)} | ${figure(visits.raw)} |`);
     console.log("| a first visit | compressed | raw |\n|---|---|---|");
@@ -124,6 +125,7 @@ async function main() {
     for (const mbits of [20, 5, 1.5]) {
         row(`start button at ${mbits} Mbit/s, ${kLatencyMs} ms`, (visit) => `${visit[mbits].seconds.toFixed(1)} s`);
     }
+    for (const mbits of [20, 5]) row(`the ring full at ${mbits} Mbit/s`, (visit) => `${visit[mbits].full.toFixed(0)} s`);
 
     note("an update of one text");
     const changed = siteWithOneText();
