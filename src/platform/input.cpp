@@ -32,4 +32,17 @@ void Input::BeginFrame(Vec2 screenSize) {
     }
 }
 
+void Fingers::Report(Key key, Vec2 position, Phase phase, Input& input) {
+    if (phase == Phase::began && !down_.contains(key)) down_[key] = ++latestId_;
+    const auto finger = down_.find(key);
+    if (finger == down_.end()) return;
+    input.Report({finger->second, position, phase});
+    if (phase == Phase::ended || phase == Phase::canceled) down_.erase(finger);
+}
+
+void Fingers::Cancel(Input& input) {
+    down_.clear();
+    input.CancelTouches();
+}
+
 }  // namespace zimblora

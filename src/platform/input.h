@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -36,6 +38,22 @@ private:
     std::vector<Key> reportedKeys_;
     std::vector<Touch> touches_;
     std::vector<Key> keys_;
+};
+
+// A backend's fingers that are down, with the ids that the game knows them by: a new one for each touch, from 1
+// up, so that the game never takes a new touch for an old one.
+class Fingers {
+public:
+    using Key = std::pair<std::int64_t, std::int64_t>;  // the backend's own: a device and a finger on it
+
+    // Reports the finger at `position` to `input`. Nothing is reported of a finger that is not down.
+    void Report(Key key, Vec2 position, Touch::Phase phase, Input& input);
+    // The system took them all away.
+    void Cancel(Input& input);
+
+private:
+    std::map<Key, int> down_;
+    int latestId_ = 0;
 };
 
 }  // namespace zimblora

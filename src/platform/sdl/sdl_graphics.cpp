@@ -128,7 +128,7 @@ std::shared_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
     SDL_Texture* handle =
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return nullptr;
-    ++textureChanges_;  // it may take the place of one just freed
+    shown_.Forget();  // it may take the place of one just freed
     SDL_SetTextureBlendMode(handle, isPremultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
     auto texture = std::make_shared<SdlTexture>();
     texture->handle = handle;
@@ -139,7 +139,7 @@ std::shared_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
 }
 
 void SdlGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
-    ++textureChanges_;
+    shown_.Forget();
     Upload(texture, x, y,
            {width, static_cast<int>(pixels.size()) / (4 * width), {pixels.begin(), pixels.end()}});
 }
@@ -156,15 +156,8 @@ glm::ivec2 SdlGraphics::PixelSize() const {
     return size;
 }
 
-Rect SdlGraphics::Viewport(const Rect& view) const {
-    const Vec2 window = PixelSize();
-    const Vec2 fit = window / view.size;
-    const Vec2 size = glm::max(glm::round(view.size * std::min(fit.x, fit.y)), 1.f);
-    return {glm::floor((window - size) / 2.f), size};
-}
-
 void SdlGraphics::Draw(const DrawList& list, const Rect& view) {
-    const Rect viewport = Viewport(view);
+    const Rect viewport = LetterboxOf(view).Viewport();
     const glm::ivec4 place(viewport.min, viewport.size);
     const SDL_Rect area{place.x, place.y, place.z, place.w};
     SDL_RenderSetViewport(renderer_.get(), &area);

@@ -2,6 +2,7 @@
 
 #include "platform/media/image_file.h"
 #include "platform/render/graphics.h"
+#include "platform/render/presenting.h"
 #include "platform/sdl/ink_map.h"
 #include "platform/sdl/overdraw.h"
 
@@ -31,13 +32,11 @@ protected:
     void Open(const char* title, glm::ivec2 size, std::uint32_t windowFlags);
 
     glm::ivec2 PixelSize() const;
-    // Rises as textures are made or written, after which the same quads may look otherwise.
-    std::uint64_t TextureChanges() const { return textureChanges_; }
-    // Where `view` is drawn, in pixels from the window's top left corner.
-    Rect Viewport(const Rect& view) const;
+    Letterbox LetterboxOf(const Rect& view) const { return {view, PixelSize()}; }
 
     SDL_Window* window_ = nullptr;
     std::shared_ptr<SDL_Renderer> renderer_;  // textures may outlive it
+    ShownFrame shown_;  // forgotten as textures are made or written, after which the same quads look otherwise
 
 private:
     void Upload(Texture& texture, int x, int y, Image image) const;
@@ -51,7 +50,6 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
-    std::uint64_t textureChanges_ = 0;
 };
 
 }  // namespace zimblora

@@ -29,11 +29,6 @@ glm::ivec2 WindowSize(const Window::Options& options) {
     return glm::ivec2(3, 4) * std::min(room.w / 3, (room.h - kTitleBarRoom) / 4);
 }
 
-bool IsSame(const Quad& a, const Quad& b) {
-    return a.texture == b.texture && a.corners == b.corners && a.uv.min == b.uv.min &&
-           a.uv.size == b.uv.size && a.top == b.top && a.bottom == b.bottom;
-}
-
 }  // namespace
 
 Window::Window(const Options& options) : SdlGraphics(VideoDrivers()) {
@@ -50,7 +45,7 @@ Window::Window(const Options& options) : SdlGraphics(VideoDrivers()) {
 
     const Vec2 pixels = PixelSize();
     const float aspect = std::clamp(pixels.x / pixels.y, kNarrowestAspect, kWidestAspect);
-    screen_ = {Viewport({{}, {aspect, 1}}).size};
+    screen_ = {LetterboxOf({{}, {aspect, 1}}).Viewport().size};
 }
 
 void Window::PollEvents(Input& input) {
@@ -60,14 +55,9 @@ void Window::PollEvents(Input& input) {
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
 bool Window::Show(DrawList list) {
-    const Rect viewport = Viewport(View());
-    if (shown_ && shown_->textureChanges == TextureChanges() && shown_->viewport.min == viewport.min &&
-        shown_->viewport.size == viewport.size && std::ranges::equal(list, shown_->list, IsSame)) {
-        return false;
-    }
+    if (!shown_.Update(list, LetterboxOf(View()).Viewport())) return false;
     Draw(list, View());
     SDL_RenderPresent(renderer_.get());
-    shown_ = {std::move(list), viewport, TextureChanges()};
     return true;
 }
 
@@ -76,7 +66,7 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         case SDL_QUIT: isClosed_ = true; break;
         case SDL_WINDOWEVENT: HandleWindowChange(event.window.event, input); break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: shown_.reset(); break;
+        case SDL_RENDER_DEVICE_RESET: shown_.Forget(); break;
         case SDL_FINGERDOWN: ReportFinger(event, Phase::began, input); break;
         case SDL_FINGERMOTION: ReportFinger(event, Phase::held, input); break;
         case SDL_FINGERUP: ReportFinger(event, Phase::ended, input); break;
@@ -106,13 +96,13 @@ void Window::HandleWindowChange(int change, Input& input) {
     switch (change) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: isMinimised_ = true; [[fallthrough]];
-        case SDL_WINDOWEVENT_FOCUS_LOST: CancelTouches(input); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: fingers_.Cancel(input); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: shown_.reset(); [[fallthrough]];
+        case SDL_WINDOWEVENT_MAXIMIZED: shown_.Forget(); [[fallthrough]];
         case SDL_WINDOWEVENT_FOCUS_GAINED: isMinimised_ = false; break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.Forget(); break;
     }
 }
 
@@ -120,29 +110,13 @@ void Window::ReportFinger(const SDL_Event& event, Phase phase, Input& input) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     // A touch pad's fingers are not on the screen: it moves the mouse.
     if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-    const std::pair key(touch.touchId, touch.fingerId);
-    if (phase == Phase::began && !fingers_.contains(key)) fingers_[key] = ++latestFinger_;
-    const auto finger = fingers_.find(key);
-    if (finger == fingers_.end()) return;
-    input.Report({finger->second, ToScreen({touch.x, touch.y}), phase});
-    if (phase == Phase::ended) fingers_.erase(finger);
+    fingers_.Report({touch.touchId, touch.fingerId}, ToScreen({touch.x, touch.y}), phase, input);
 }
 
 void Window::ReportMouse(Vec2 point, Phase phase, Input& input) const {
     glm::ivec2 size{};
     SDL_GetWindowSize(window_, &size.x, &size.y);
     input.Report({kMouseFinger, ToScreen(point / Vec2(glm::max(size, 1))), phase});
-}
-
-void Window::CancelTouches(Input& input) {
-    fingers_.clear();
-    input.CancelTouches();
-}
-
-Vec2 Window::ToScreen(Vec2 fractionOfWindow) const {
-    const Rect viewport = Viewport(View());
-    const Vec2 fraction = (fractionOfWindow * Vec2(PixelSize()) - viewport.min) / viewport.size;
-    return Vec2(fraction.x, 1 - fraction.y) * screen_.size;
 }
 
 }  // namespace zimblora

@@ -33,22 +33,11 @@ private:
     void HandleWindowChange(int change, Input& input);
     void ReportFinger(const SDL_Event& event, Touch::Phase phase, Input& input);
     void ReportMouse(Vec2 point, Touch::Phase phase, Input& input) const;
-    void CancelTouches(Input& input);
     Rect View() const { return Camera{screen_.size}.View(); }
-    Vec2 ToScreen(Vec2 fractionOfWindow) const;
-
-    // What the window shows, so that a frame that would change nothing is neither drawn nor presented.
-    struct Picture {
-        DrawList list;
-        Rect viewport;
-        std::uint64_t textureChanges = 0;
-    };
+    Vec2 ToScreen(Vec2 fractionOfWindow) const { return LetterboxOf(View()).ToScreen(fractionOfWindow, screen_.size); }
 
     Screen screen_;
-    std::optional<Picture> shown_;  // none when the system may have lost it
-    // SDL's fingers that are down, by device and id, with the ids that the game knows them by.
-    std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
-    int latestFinger_ = 0;
+    Fingers fingers_;  // SDL's, by device and id
     bool isClosed_ = false;
     bool isMinimised_ = false;
 };

@@ -13,20 +13,13 @@ struct Page {
     Browser browser;
     std::unique_ptr<Engine> game;
     Vec2 canvas;
-    std::map<int, int>
-        fingers;  // the page's pointers that are down, with the ids that the game knows them by
-    int latestFinger = 0;
+    Fingers fingers;  // the page's pointers
     std::vector<float> samples;
+
+    Letterbox OnCanvas() const { return {game->camera.View(), canvas}; }
 };
 
 Page* current = nullptr;
-
-Vec2 ToScreen(Vec2 fractionOfCanvas) {
-    const Rect view = current->game->camera.View();
-    const Rect viewport = WebGraphics::Viewport(view, current->canvas);
-    const Vec2 pixel(fractionOfCanvas.x * current->canvas.x, (1 - fractionOfCanvas.y) * current->canvas.y);
-    return (pixel - viewport.min) / viewport.size * current->browser.screen.size;
-}
 
 }  // namespace
 }  // namespace zimblora
@@ -52,8 +45,16 @@ ZIMBLORA_TO_PAGE(zimblora_start) int Start(int width, int height) {
     return 1;
 }
 
+// A new size clears the canvas.
 ZIMBLORA_TO_PAGE(zimblora_resize) void Resize(int width, int height) {
-    if (current && width > 0 && height > 0) current->canvas = Vec2(width, height);
+    if (!current || width <= 0 || height <= 0) return;
+    current->canvas = Vec2(width, height);
+    current->browser.graphics.Redraw();
+}
+
+// The canvas lost its picture, or a picture was decoded after it was drawn: the next frame is drawn in full.
+ZIMBLORA_TO_PAGE(zimblora_redraw) void Redraw() {
+    if (current) current->browser.graphics.Redraw();
 }
 
 // The page asks for at most 60 a second, as some motion counts frames.
@@ -61,21 +62,15 @@ ZIMBLORA_TO_PAGE(zimblora_frame) void Frame(double seconds) {
     if (!current) return;
     Engine& game = *current->game;
     game.Step(static_cast<float>(seconds));
-    current->browser.graphics.Draw(game.Draw(), game.camera.View(), current->canvas);
+    current->browser.graphics.Show(game.Draw(), current->OnCanvas());
 }
 
 // `phase`: 0 down, 1 moved, 2 up, 3 taken away by the browser. `x` and `y` are fractions of the canvas from
 // its top left corner.
 ZIMBLORA_TO_PAGE(zimblora_touch) void TouchAt(int pointer, int phase, float x, float y) {
     if (!current || phase < 0 || phase > 3) return;
-    const auto touchPhase = static_cast<Touch::Phase>(phase);
-    auto& fingers = current->fingers;
-    if (touchPhase == Touch::Phase::began && !fingers.contains(pointer))
-        fingers[pointer] = ++current->latestFinger;
-    const auto finger = fingers.find(pointer);
-    if (finger == fingers.end()) return;
-    current->game->input.Report({finger->second, ToScreen({x, y}), touchPhase});
-    if (touchPhase == Touch::Phase::ended || touchPhase == Touch::Phase::canceled) fingers.erase(finger);
+    const Vec2 point = current->OnCanvas().ToScreen({x, y}, current->browser.screen.size);
+    current->fingers.Report({0, pointer}, point, static_cast<Touch::Phase>(phase), current->game->input);
 }
 
 // 0: the back gesture or button, which is the escape key.
@@ -87,9 +82,11 @@ ZIMBLORA_TO_PAGE(zimblora_key) void PressKey(int key) {
 ZIMBLORA_TO_PAGE(zimblora_hidden) void Hide(int isHidden) {
     if (!current) return;
     current->browser.mixer.SetPaused(isHidden != 0);
-    if (!isHidden) return;
-    current->fingers.clear();
-    current->game->input.CancelTouches();
+    if (!isHidden) {
+        current->browser.graphics.Redraw();  // the browser may have dropped the picture meanwhile
+        return;
+    }
+    current->fingers.Cancel(current->game->input);
     current->game->preferences.Save();
 }
 

@@ -39,6 +39,7 @@ std::shared_ptr<Texture> WebGraphics::MakeTexture(int width, int height) {
 
 std::shared_ptr<Texture> WebGraphics::NewTexture(int width, int height) {
     if (width <= 0 || height <= 0 || width > kLargestImage || height > kLargestImage) return nullptr;
+    shown_.Forget();  // it may take the place of one just freed
     auto texture = std::make_shared<WebTexture>();
     texture->id = ++latestId_;
     texture->width = width;
@@ -47,19 +48,17 @@ std::shared_ptr<Texture> WebGraphics::NewTexture(int width, int height) {
 }
 
 void WebGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    shown_.Forget();
     const int height = static_cast<int>(pixels.size()) / (4 * width);
     page::WriteTexture(IdOf(&texture), x, y, width, height, pixels.data());
 }
 
-Rect WebGraphics::Viewport(const Rect& view, Vec2 canvas) {
-    const Vec2 fit = canvas / view.size;
-    const Vec2 size = glm::max(glm::round(view.size * std::min(fit.x, fit.y)), 1.f);
-    return {glm::floor((canvas - size) / 2.f), size};
+void WebGraphics::Show(const DrawList& list, const Letterbox& letterbox) {
+    if (shown_.Update(list, letterbox.Viewport())) Draw(list, letterbox);
 }
 
-void WebGraphics::Draw(const DrawList& list, const Rect& view, Vec2 canvas) {
-    const Rect viewport = Viewport(view, canvas);
-
+void WebGraphics::Draw(const DrawList& list, const Letterbox& letterbox) {
+    const Rect& view = letterbox.view;
     vertices_.clear();
     runs_.clear();
     for (const Quad& quad : list) {
@@ -74,7 +73,9 @@ void WebGraphics::Draw(const DrawList& list, const Rect& view, Vec2 canvas) {
                 {clip, quad.uv.min + quad.uv.size * at, ToBytes(at.y == 0 ? quad.top : quad.bottom)});
         }
     }
-    const glm::ivec4 place(viewport.min, viewport.size);
+    const Rect viewport = letterbox.Viewport();
+    // WebGL counts rows from the bottom.
+    const glm::ivec4 place(viewport.min.x, letterbox.pixels.y - viewport.top(), viewport.size);
     page::Draw(place.x, place.y, place.z, place.w, vertices_.data(), static_cast<int>(list.size()),
                runs_.data(), static_cast<int>(runs_.size() / 2));
 }

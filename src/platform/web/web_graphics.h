@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/graphics.h"
+#include "platform/render/presenting.h"
 
 namespace zimblora {
 
@@ -11,10 +12,10 @@ public:
     std::shared_ptr<Texture> MakeTexture(int width, int height) override;
     void Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) override;
 
-    // Shows the world's `view` as large as it fits on a canvas of `canvas` pixels, between black bars.
-    void Draw(const DrawList& list, const Rect& view, Vec2 canvas);
-    // Where Draw puts `view`, in pixels from the canvas's bottom left corner.
-    static Rect Viewport(const Rect& view, Vec2 canvas);
+    // Draws the list, unless the canvas shows just that already, as the desktop's window does.
+    void Show(const DrawList& list, const Letterbox& letterbox);
+    // The next Show draws whatever it is given: the canvas may have lost its picture, or a picture came late.
+    void Redraw() { shown_.Forget(); }
 
 private:
     struct Vertex {
@@ -24,10 +25,12 @@ private:
     };
 
     std::shared_ptr<Texture> NewTexture(int width, int height);
+    void Draw(const DrawList& list, const Letterbox& letterbox);
 
     int latestId_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<std::int32_t> runs_;  // pairs of a texture id and its count of quads
+    ShownFrame shown_;
 };
 
 }  // namespace zimblora

@@ -26,11 +26,13 @@ out vec4 pixel;
 void main() { pixel = texture(picture, uv) * tint; }`;
 
 export class Drawing {
-    // `files.bitmap(bytes)` gives a picture's decoded bitmap, or a promise of one.
-    constructor(canvas, memory, files) {
+    // `files.bitmap(bytes)` gives a picture's decoded bitmap, or a promise of one. The game draws a frame only
+    // when it differs from the last, so `redraw()` tells it that a picture came after it was drawn.
+    constructor(canvas, memory, files, redraw) {
         this.canvas = canvas;
         this.memory = memory;
         this.files = files;
+        this.redraw = redraw;
         this.textures = new Map();  // id -> WebGLTexture
         const options = {alpha: false, antialias: false, depth: false, stencil: false};
         const gl = canvas.getContext('webgl2', options);
@@ -122,7 +124,10 @@ export class Drawing {
         if (bitmap instanceof ImageBitmap) return this.upload(texture, bitmap);
         this.fillPixel([0, 0, 0, 0]);  // clear until decoded, as an empty texture would draw black
         bitmap.then(later => {
-            if (later && this.textures.get(id) === texture) return this.upload(texture, later);
+            if (later && this.textures.get(id) === texture) {
+                this.upload(texture, later);
+                return this.redraw();
+            }
             later?.close();
         });
     }

@@ -26,7 +26,7 @@ export async function compile(url) {
 export async function instantiate(module, canvas, memory, files) {
     let game;
     const wasi = new Wasi(memory, files);
-    const drawing = new Drawing(canvas, memory, files);
+    const drawing = new Drawing(canvas, memory, files, () => game.zimblora_redraw());
     const http = new Http((request, status, bytes) => {
         const pointer = bytes.length ? game.zimblora_alloc(bytes.length) : 0;
         memory.bytes.set(bytes, pointer);
