@@ -36,7 +36,8 @@ Preferences OpenPreferences() {
 
 void Play(const Options& options, const fs::path& resourceFolder) {
     Resources resources(resourceFolder);
-    Window window({.size = options.window, .isFullscreen = options.isFullscreen});
+    const std::string icon = ReadFile((resourceFolder / "Icon.png").string()).value_or("");
+    Window window({.size = options.window, .isFullscreen = options.isFullscreen, .icon = icon});
     Mixer mixer(resources);
     SdlDevice device;
     Preferences preferences = OpenPreferences();

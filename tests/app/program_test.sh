@@ -50,6 +50,10 @@ for language in en ru; do
     "$work/moved $language/bin/zimblora-$language" --window 384x512 2>"$work/log" &
     game=$!
     wait_for click_into_level
+    # The window carries the desktop entry's icon, for a window list to show.
+    window=$(xdotool search --onlyvisible --name Zimblora | head -1)
+    [[ $(xprop -id "$window" -f _NET_WM_ICON 32c ' = $0x$1' _NET_WM_ICON) == *" = 64x64" ]] ||
+        fail "zimblora-$language has no icon"
     sleep 2
     kill -TERM $game || fail "zimblora-$language ended by itself"
     wait $game || fail "zimblora-$language ended badly"

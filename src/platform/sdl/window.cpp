@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/media/image_file.h"
+
 namespace zimblora {
 namespace {
 
@@ -42,6 +44,13 @@ Window::Window(const Options& options) : SdlGraphics(VideoDrivers()) {
          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
              (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_StopTextInput();
+    if (const auto icon = DecodeImage(options.icon)) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(icon->pixels.data()), icon->width, icon->height, 32, 4 * icon->width,
+            SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+        SDL_FreeSurface(surface);
+    }
 
     const Vec2 pixels = PixelSize();
     const float aspect = std::clamp(pixels.x / pixels.y, kNarrowestAspect, kWidestAspect);

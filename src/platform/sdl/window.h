@@ -13,6 +13,7 @@ public:
     struct Options {
         std::optional<glm::ivec2> size;  // by default the largest 3:4 that fits
         bool isFullscreen = false;
+        std::string_view icon;  // an image file's bytes, which a window list shows; none when empty
     };
 
     // Throws std::runtime_error when there is no display.
