@@ -47,6 +47,28 @@ foreach(font fonts-sil-andika fonts-comfortaa)
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/copyright "${copyright}")
 
+set(name_en English)
+set(letters_en 26)
+set(name_ru Russian)
+set(letters_ru 33)
+
+# A manual page for each program, packed as the changelog is.
+foreach(language IN LISTS languages)
+  set(TITLE ZIMBLORA-${language})
+  string(TOUPPER ${TITLE} TITLE)
+  set(Language ${name_${language}})
+  set(letters ${letters_${language}})
+  set(other ${languages})
+  list(REMOVE_ITEM other ${language})
+  set(version ${PROJECT_VERSION})
+  configure_file(${package}/zimblora.6.in man/zimblora-${language}.6 @ONLY)
+  add_custom_command(OUTPUT man/zimblora-${language}.6.gz
+    COMMAND gzip -9nkf man/zimblora-${language}.6
+    DEPENDS ${PROJECT_BINARY_DIR}/man/zimblora-${language}.6 VERBATIM)
+  list(APPEND manuals man/zimblora-${language}.6.gz)
+endforeach()
+add_custom_target(manuals ALL DEPENDS ${manuals})
+
 foreach(language IN LISTS languages)
   set(name zimblora-${language})
   install(FILES ${desktop}/${name}.desktop DESTINATION share/applications COMPONENT ${language})
@@ -58,6 +80,7 @@ foreach(language IN LISTS languages)
   endforeach()
   install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/${name}
     COMPONENT ${language})
+  install(FILES ${PROJECT_BINARY_DIR}/man/${name}.6.gz DESTINATION share/man/man6 COMPONENT ${language})
 endforeach()
 
 set(CPACK_GENERATOR DEB)
@@ -77,10 +100,6 @@ set(CPACK_ZIMBLORA_BUILD ${PROJECT_BINARY_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/package/debian/control "")  # dpkg-shlibdeps asks for one
 # Links open in the browser or the mail program, and a banner comes over HTTPS.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
-set(name_en English)
-set(letters_en 26)
-set(name_ru Russian)
-set(letters_ru 33)
 foreach(language IN LISTS languages)
   string(TOUPPER ${language} upper)
   set(CPACK_DEBIAN_${upper}_DESCRIPTION "letters and digits game for children, in ${name_${language}}

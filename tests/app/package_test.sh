@@ -23,11 +23,13 @@ for language in en ru; do
     dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sort >"$language.files"
 
     for path in bin/$name share/applications/$name.desktop share/icons/hicolor/scalable/apps/$name.svg \
-        share/doc/$name/copyright share/doc/$name/changelog.gz share/$name/Images share/$name/Fonts/Andika.ttf; do
+        share/doc/$name/copyright share/doc/$name/changelog.gz share/man/man6/$name.6.gz share/$name/Images \
+        share/$name/Fonts/Andika.ttf; do
         grep -q "^\./usr/$path" "$language.files" || fail "$deb lacks /usr/$path"
     done
     grep -v '^\./usr/' "$language.files" && fail "$deb puts files outside /usr"
-    grep -E "Voice/$other|[-_]$other(@2x)?\.[a-z]+$" "$language.files" && fail "$deb holds the other language's files"
+    dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -E "Voice/$other|/$other/$|[-_]$other(@2x)?\.[a-z]+$" &&
+        fail "$deb holds the other language's files"
 
     mkdir "$language"
     dpkg-deb --extract "$deb" "$language"
@@ -57,5 +59,18 @@ done
 # Both may be installed at once.
 comm -12 en.files ru.files | grep . && fail "both packages hold those files"
 
-lintian --fail-on error ./*.deb 2>/dev/null || fail "lintian finds errors"
+# All that lintian says, down to its pedantic remarks, but for these:
+accepted=(
+    # The letters are drawn in the game's own copies of the fonts, read from its resources as the browser
+    # build reads them from its site, so that they look the same wherever it plays.
+    font-in-non-font-package font-outside-font-dir
+    # The menu's and the pop-ups' text tables are data that the game reads, not documentation.
+    package-contains-documentation-outside-usr-share-doc
+    # A language's pictures and sounds. Debian moves such data into a package for all architectures, which pays
+    # where a program is built for many; this game is built for one.
+    arch-dep-package-has-big-usr-share
+)
+said=$(lintian --pedantic -I --tag-display-limit 0 --suppress-tags "$(IFS=,; echo "${accepted[*]}")" ./*.deb \
+    2>/dev/null) || fail "lintian finds errors: $said"
+[[ -z $said ]] || fail "lintian says: $said"
 echo "Both packages hold what they should"
