@@ -40,8 +40,8 @@ private:
     std::vector<Key> keys_;
 };
 
-// A backend's fingers that are down, with the ids that the game knows them by: a new one for each touch, from 1
-// up, so that the game never takes a new touch for an old one.
+// A backend's fingers that are down, with the ids that the game knows them by: a new one for each touch, from
+// 1 up, so that the game never takes a new touch for an old one.
 class Fingers {
 public:
     using Key = std::pair<std::int64_t, std::int64_t>;  // the backend's own: a device and a finger on it

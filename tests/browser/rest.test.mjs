@@ -69,7 +69,8 @@ test("the still menu draws nothing and keeps its picture; a drag draws every fra
         assert.ok(still.colours > 1000, `the menu stays on the canvas ${when}`);
 
         const dragged = await drag(game, width / 2);
-        assert.ok(dragged.clears >= 0.85 * dragged.frames, `${when}: ${dragged.clears} of ${dragged.frames} frames drawn`);
+        assert.ok(dragged.clears >= 0.85 * dragged.frames,
+                  `${when}: ${dragged.clears} of ${dragged.frames} frames drawn`);
         assert.ok(dragged.draws >= dragged.clears, `${when}: every drawn frame draws`);
     }
     assert.deepEqual(game.lines.filter((line) => /page error|error:/.test(line)), []);

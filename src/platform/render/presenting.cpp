@@ -6,8 +6,8 @@ namespace zimblora {
 namespace {
 
 bool IsSame(const Quad& a, const Quad& b) {
-    return a.texture == b.texture && a.corners == b.corners && a.uv.min == b.uv.min && a.uv.size == b.uv.size &&
-           a.top == b.top && a.bottom == b.bottom;
+    return a.texture == b.texture && a.corners == b.corners && a.uv.min == b.uv.min &&
+           a.uv.size == b.uv.size && a.top == b.top && a.bottom == b.bottom;
 }
 
 }  // namespace

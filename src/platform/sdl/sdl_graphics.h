@@ -36,7 +36,8 @@ protected:
 
     SDL_Window* window_ = nullptr;
     std::shared_ptr<SDL_Renderer> renderer_;  // textures may outlive it
-    ShownFrame shown_;  // forgotten as textures are made or written, after which the same quads look otherwise
+    // Forgotten as textures are made or written, after which the same quads look otherwise.
+    ShownFrame shown_;
 
 private:
     void Upload(Texture& texture, int x, int y, Image image) const;

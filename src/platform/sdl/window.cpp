@@ -45,9 +45,9 @@ Window::Window(const Options& options) : SdlGraphics(VideoDrivers()) {
              (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_StopTextInput();
     if (const auto icon = DecodeImage(options.icon)) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(icon->pixels.data()), icon->width, icon->height, 32, 4 * icon->width,
-            SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->pixels.data()), icon->width,
+                                               icon->height, 32, 4 * icon->width, SDL_PIXELFORMAT_RGBA32);
         SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
         SDL_FreeSurface(surface);
     }

@@ -35,7 +35,9 @@ private:
     void ReportFinger(const SDL_Event& event, Touch::Phase phase, Input& input);
     void ReportMouse(Vec2 point, Touch::Phase phase, Input& input) const;
     Rect View() const { return Camera{screen_.size}.View(); }
-    Vec2 ToScreen(Vec2 fractionOfWindow) const { return LetterboxOf(View()).ToScreen(fractionOfWindow, screen_.size); }
+    Vec2 ToScreen(Vec2 fractionOfWindow) const {
+        return LetterboxOf(View()).ToScreen(fractionOfWindow, screen_.size);
+    }
 
     Screen screen_;
     Fingers fingers_;  // SDL's, by device and id

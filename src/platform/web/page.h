@@ -18,8 +18,8 @@ ZIMBLORA_FROM_PAGE(texture_write)
 void WriteTexture(int id, int x, int y, int width, int height, const void* rgba);
 ZIMBLORA_FROM_PAGE(texture_free) void FreeTexture(int id);
 // Clears the canvas, then draws `quadCount` quads of `vertices` into the viewport (pixels from the bottom
-// left), in runs of (texture id, quads), texture 0 being plain colour. It is not called for a frame that would
-// show what the canvas shows already, which then keeps its picture.
+// left), in runs of (texture id, quads), texture 0 being plain colour. It is not called for a frame that
+// would show what the canvas shows already, which then keeps its picture.
 ZIMBLORA_FROM_PAGE(draw)
 void Draw(int x, int y, int width, int height, const void* vertices, int quadCount, const std::int32_t* runs,
           int runCount);

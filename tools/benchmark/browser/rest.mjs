@@ -81,7 +81,8 @@ const kPages = [
 async function main() {
     const checkout = path.resolve(process.argv[2] ?? path.join(here, "../../.."));
     const rounds = Number(process.argv[3] ?? 3);
-    const server = await serve(path.join(checkout, "build-web", "en"), 0, {"/empty.html": path.join(here, "empty.html")});
+    const extras = {"/empty.html": path.join(here, "empty.html")};
+    const server = await serve(path.join(checkout, "build-web", "en"), 0, extras);
     const url = `http://localhost:${server.address().port}/`;
     const figures = kPages.map(() => []);
     for (let round = 0; round < rounds; ++round) {
