@@ -36,7 +36,7 @@ Preferences OpenPreferences() {
 
 void Play(const Options& options, const fs::path& resourceFolder) {
     Resources resources(resourceFolder);
-    const std::string icon = ReadFile((resourceFolder / "Icon.png").string()).value_or("");
+    const std::string icon = ReadFile((resourceFolder / "Images/Icon.png").string()).value_or("");
     Window window({.size = options.window, .isFullscreen = options.isFullscreen, .icon = icon});
     Mixer mixer(resources);
     SdlDevice device;

@@ -134,11 +134,11 @@ endforeach()
 
 # The window's icon, the desktop entry's drawing at the size that window lists show.
 set(icon ${PROJECT_SOURCE_DIR}/assets/desktop/zimblora.svg)
-add_custom_command(OUTPUT ${resources}/Icon.png
-  COMMAND bake icon ${icon} 64 ${resources}/Icon.png
+add_custom_command(OUTPUT ${resources}/Images/Icon.png
+  COMMAND bake icon ${icon} 64 ${resources}/Images/Icon.png
   DEPENDS bake ${icon}
-  COMMENT "Baking Icon.png"
+  COMMENT "Baking Images/Icon.png"
   VERBATIM)
-list(APPEND resource_files ${resources}/Icon.png)
+list(APPEND resource_files ${resources}/Images/Icon.png)
 
 add_custom_target(resources ALL DEPENDS ${resource_files})

@@ -87,11 +87,11 @@ async function main() {
     const figures = kPages.map(() => []);
     for (let round = 0; round < rounds; ++round) {
         for (const [index, [name, open]] of kPages.entries()) {
-            process.stderr.write(`${name}, round ${round + 1}...\n`);
             const browser = await launchBrowser();
             await open(browser, url);
             figures[index].push(await cores(20));
             await browser.close();
+            process.stderr.write(`${name}, round ${round + 1}: ${figures[index].at(-1).toFixed(3)} cores\n`);
         }
     }
     server.close();
