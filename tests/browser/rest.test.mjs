@@ -10,9 +10,12 @@ let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
-// Counts the page's clears and draw calls, and the animation frames that the browser gave it.
+// Counts the page's clears and draw calls, the animation frames that the browser gave it, and those of them
+// that came after a finger moved.
 function countDrawing() {
-    const counts = (window.drawing = {clears: 0, draws: 0, frames: 0});
+    const counts = (window.drawing = {clears: 0, draws: 0, frames: 0, moved: 0});
+    let hasMoved = false;
+    addEventListener("touchmove", () => (hasMoved = true), {capture: true, passive: true});
     const gl = WebGL2RenderingContext.prototype;
     for (const [name, count] of [["clear", "clears"], ["drawElements", "draws"]]) {
         const call = gl[name];
@@ -22,7 +25,12 @@ function countDrawing() {
         };
     }
     const requestFrame = window.requestAnimationFrame;
-    window.requestAnimationFrame = (callback) => requestFrame((now) => (++counts.frames, callback(now)));
+    window.requestAnimationFrame = (callback) => requestFrame((now) => {
+        ++counts.frames;
+        if (hasMoved) ++counts.moved;
+        hasMoved = false;
+        callback(now);
+    });
 }
 
 const counts = (game) => game.page.evaluate(() => ({...window.drawing}));
@@ -39,7 +47,7 @@ async function waitForStill(game, seconds = 40) {
     throw new Error(`the page drew something in every second of ${seconds}`);
 }
 
-// The counts while a finger drags the menu's list up for a second and then down, with moves quicker than frames.
+// The counts while a finger drags the menu's list up for a second and then down, moving as often as it can.
 async function drag(game, x) {
     const before = await counts(game);
     const fingers = game.fingers;
@@ -69,8 +77,9 @@ test("the still menu draws nothing and keeps its picture; a drag draws every fra
         assert.ok(still.colours > 1000, `the menu stays on the canvas ${when}`);
 
         const dragged = await drag(game, width / 2);
-        assert.ok(dragged.clears >= 0.85 * dragged.frames,
-                  `${when}: ${dragged.clears} of ${dragged.frames} frames drawn`);
+        assert.ok(dragged.moved > 30, `${when}: the finger moved in ${dragged.moved} frames`);
+        assert.ok(dragged.clears >= 0.9 * dragged.moved,
+                  `${when}: ${dragged.clears} frames drawn of ${dragged.moved} after a move`);
         assert.ok(dragged.draws >= dragged.clears, `${when}: every drawn frame draws`);
     }
     assert.deepEqual(game.lines.filter((line) => /page error|error:/.test(line)), []);
