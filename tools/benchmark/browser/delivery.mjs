@@ -14,6 +14,7 @@ import os from "node:os";
 import path from "node:path";
 import {setTimeout as sleep} from "node:timers/promises";
 
+import {cores} from "./cores.mjs";
 import {openLine} from "../../../tests/browser/line.mjs";
 import {launchBrowser, openGame} from "../../../tests/browser/support.mjs";
 
@@ -22,45 +23,9 @@ const checkout = path.resolve(process.argv[2] ?? path.join(here, "../../.."));
 const site = path.join(checkout, "build-web", "en");
 const kPhone = {width: 384, height: 512, scale: 2};
 const kLatencyMs = 40;
-const kTicks = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 const note = (what) => process.stderr.write(`${what}...\n`);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "zimblora-delivery-"));
-
-// The processor time of this process's descendants, such as the browsers it launched, by process id, in seconds.
-function descendantTimes() {
-    const parents = new Map();
-    const times = new Map();
-    for (const pid of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
-        let stat;
-        try {
-            stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
-        } catch {
-            continue;  // it ended meanwhile
-        }
-        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");  // from the state on
-        parents.set(pid, fields[1]);
-        times.set(pid, (Number(fields[11]) + Number(fields[12])) / kTicks);  // user and system time
-    }
-    const isOurs = (pid) => {
-        for (let at = parents.get(pid); at && at !== "0"; at = parents.get(at)) {
-            if (at === String(process.pid)) return true;
-        }
-        return false;
-    };
-    return new Map([...times].filter(([pid]) => isOurs(pid)));
-}
-
-// What the browsers that this process launched take of the processors over the next `seconds`, in cores.
-async function cores(seconds) {
-    const before = descendantTimes();
-    const start = performance.now();
-    await sleep(seconds * 1000);
-    const elapsed = (performance.now() - start) / 1000;
-    let busy = 0;
-    for (const [pid, time] of descendantTimes()) busy += time - (before.get(pid) ?? 0);
-    return busy / elapsed;
-}
 
 // The site again with hard links, less its compressed copies, or with one change made to its resources.
 function rawSite() {
