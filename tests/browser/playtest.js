@@ -9,5 +9,5 @@ await files.open();
 await files.want(files.pick(files.list.all));
 const canvas = document.getElementById('game');
 [canvas.width, canvas.height] = [innerWidth, innerHeight].map(side => Math.round(side * devicePixelRatio));
-const game = await instantiate(await compile('playtest.wasm'), canvas, new Memory(), files);
+const {game} = await instantiate(await compile('playtest.wasm'), canvas, new Memory(), files);
 console.log(`playtest: ${game.playtest_tour(canvas.width, canvas.height) === 0 ? 'passed' : 'failed'}`);

@@ -15,13 +15,14 @@ function findChromium() {
     return execFileSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).trim();
 }
 
-export async function launchBrowser() {
+// `extra` switches go after the usual ones.
+export async function launchBrowser(extra = []) {
     return chromium.launch({
         executablePath: findChromium(),
         // No calls home: this machine's network is closed, and a test must not depend on one.
         args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--no-first-run", "--disable-quic", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-               "--ignore-gpu-blocklist"],
+               "--ignore-gpu-blocklist", ...extra],
     });
 }
 
@@ -116,8 +117,9 @@ export class Fingers {
         this.scale = 1;         // of the points that the caller gives
     }
 
-    async #send(type) {
-        const touchPoints = [...this.down].map(([id, {x, y}]) => ({id, x, y, radiusX: 8, radiusY: 8, force: 1}));
+    // A start or a move lists every finger that is down; an end lists those that it lifts.
+    async #send(type, fingers = this.down) {
+        const touchPoints = [...fingers].map(([id, {x, y}]) => ({id, x, y, radiusX: 8, radiusY: 8, force: 1}));
         await this.session.send("Input.dispatchTouchEvent", {type, touchPoints});
     }
 
@@ -132,8 +134,9 @@ export class Fingers {
     }
 
     async lift(id) {
+        const lifted = new Map([[id, this.down.get(id)]]);
         this.down.delete(id);
-        await this.#send("touchEnd");
+        await this.#send("touchEnd", lifted);
     }
 
     // Moves one finger in small steps, a frame apart.

@@ -26,11 +26,31 @@ TEST(Preferences, OutliveTheRun) {
     EXPECT_EQ(second.GetString("unset", "fallback"), "fallback");
 }
 
+// Two copies of the game, or two tabs of the browser, on one file: neither undoes what the other set, and one
+// that set nothing writes nothing, however often it saves.
+TEST(Preferences, EachCopySavesOnlyWhatItSetOverWhatTheOtherSaved) {
+    const ScratchFolder folder;
+    const auto file = folder.Write("store", R"({"music": 1, "rated": 0})");
+    Preferences first(file);
+    Preferences second(file);
+    Preferences idle(file);
+    first.Set("music", 0);
+    first.Save();
+    second.Set("rated", 1);
+    second.Save();
+    idle.Save();
+    idle.Save();
+    EXPECT_EQ(second.GetInt("music"), 0) << "a save also reads what the other saved";
+    const Preferences after(file);
+    EXPECT_EQ(after.GetInt("music"), 0);
+    EXPECT_EQ(after.GetInt("rated"), 1);
+}
+
 TEST(Preferences, ADamagedFileGivesDefaultsAndIsKeptAside) {
     for (const char* text :
          {"", R"({"a": 0, "b")", "[0]", R"({"a": 0, "b": null})", R"({"a": 4294967296})"}) {
         const ScratchFolder folder;
-        const Preferences store(folder.Write("store", text));
+        Preferences store(folder.Write("store", text));
         EXPECT_EQ(store.GetInt("a", 1), 1) << text;
         store.Save();
         EXPECT_TRUE(exists(folder.path / "store.damaged"));

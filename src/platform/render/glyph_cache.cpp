@@ -82,6 +82,10 @@ void GlyphCache::MakePages() {
         pages_.push_front({.texture = engine().graphics.MakeTexture(side, side), .lastDrawn = -1});
 }
 
+void GlyphCache::Forget() {
+    for (Page& page : pages_) page = Page{.texture = std::move(page.texture), .lastDrawn = page.lastDrawn};
+}
+
 int GlyphCache::PageSide() { return engine().screen.size.y > kDenseScreenHeight ? 2 * kPageSide : kPageSide; }
 
 GlyphCache::Page& GlyphCache::PageWithRoom(glm::ivec2 size) {

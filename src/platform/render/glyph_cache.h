@@ -23,6 +23,9 @@ public:
     // A page takes longer to make than a frame may last, so a scene that will show much text makes them all
     // while the screen is still black. Any other makes them as it needs them, one at a time.
     void MakePages();
+    // Draws every glyph again as it is next asked for, into the same pages, which have been emptied (as a
+    // browser does when it loses its drawing context).
+    void Forget();
 
 private:
     using Key = std::tuple<const Font*, char32_t, int, long>;  // with the em and the rim in pixels

@@ -41,6 +41,21 @@ std::string AsideName(const std::string& file) {
     return name;
 }
 
+// Null when the text is not a store.
+std::optional<Preferences::Values> Parse(const std::string& text) {
+    const json stored = json::parse(text, nullptr, false);
+    if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) return std::nullopt;
+    Preferences::Values values;
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            values[key] = value.get<int>();
+        }
+    }
+    return values;
+}
+
 template <class T>
 T ValueOr(const auto& values, const std::string& key, const T& fallback) {
     const auto found = values.find(key);
@@ -53,20 +68,14 @@ T ValueOr(const auto& values, const std::string& key, const T& fallback) {
 Preferences::Preferences(std::string file) : file_(std::move(file)) {
     const auto text = ReadFile(file_);
     if (!text) return;
-    const json stored = json::parse(*text, nullptr, false);
-    if (!stored.is_object() || !std::all_of(stored.begin(), stored.end(), IsStorable)) {
+    auto values = Parse(*text);
+    if (!values) {
         const std::string aside = AsideName(file_);
         const bool isKept = std::rename(file_.c_str(), aside.c_str()) == 0;
         log::Error("The preferences are damaged" + (isKept ? "; they are kept as " + aside : ""));
         return;
     }
-    for (const auto& [key, value] : stored.items()) {
-        if (value.is_string()) {
-            Set(key, value.get<std::string>());
-        } else {
-            Set(key, value.get<int>());
-        }
-    }
+    values_ = std::move(*values);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -77,10 +86,14 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return ValueOr(values_, key, fallback);
 }
 
-void Preferences::Save() const {
-    if (file_.empty()) return;
+void Preferences::Save() {
+    if (file_.empty() || changed_.empty()) return;
+    // What another copy saved since this one read the file stays, but for the keys that this one set.
+    const auto text = ReadFile(file_);
+    Values values = (text ? Parse(*text) : std::nullopt).value_or(Values{});
+    for (const std::string& key : changed_) values[key] = values_.at(key);
     json stored = json::object();
-    for (const auto& entry : values_) {
+    for (const auto& entry : values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
     MakeFoldersFor(file_);
@@ -90,8 +103,10 @@ void Preferences::Save() const {
         std::rename(draft.c_str(), file_.c_str()) == 0;
     if (!isSaved) {
         std::remove(draft.c_str());
-        log::Error("Cannot save the preferences to " + file_);
+        return log::Error("Cannot save the preferences to " + file_);
     }
+    values_ = std::move(values);
+    changed_.clear();
 }
 
 }  // namespace zimblora

@@ -20,12 +20,12 @@ struct HttpRequest::Transfer {
 HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeLimit)
     : transfer_(std::make_unique<Transfer>()) {
     Transfer::running[transfer_->id] = transfer_.get();
-    page::HttpGet(transfer_->id, url.data(), static_cast<int>(url.size()),
-                  static_cast<int>(timeLimit.count()));
+    page::http_get(transfer_->id, url.data(), static_cast<int>(url.size()),
+                   static_cast<int>(timeLimit.count()));
 }
 
 HttpRequest::~HttpRequest() {
-    if (Transfer::running.erase(transfer_->id)) page::HttpAbort(transfer_->id);
+    if (Transfer::running.erase(transfer_->id)) page::http_abort(transfer_->id);
 }
 
 bool HttpRequest::Poll() const { return transfer_->isDone; }
@@ -34,9 +34,7 @@ const std::string& HttpRequest::Text() const { return transfer_->text; }
 
 }  // namespace zimblora
 
-// `status` is the reply's HTTP status, 0 when none came in time. The bytes are the module's to free.
-extern "C" __attribute__((export_name("zimblora_http_done"))) void HttpDone(int request, int status,
-                                                                            char* bytes, int length) {
+void zimblora::page::zimblora_http_done(int request, int status, char* bytes, int length) {
     using zimblora::HttpRequest;
     const std::unique_ptr<char, void (*)(void*)> owned(bytes, std::free);
     const auto found = HttpRequest::Transfer::running.find(request);

@@ -1,41 +1,86 @@
 #pragma once
 
-// What the page does for the game: the functions that the module imports. Pointers and lengths are into the
-// module's memory; text is UTF-8.
+// The contract between the module and its page: every function that one calls on the other, each by the one
+// name that both sides use, and the numbers that both must agree on. The page's side is page/contract.js.
+//
+// Whoever changes anything here (a function added, removed or changed, or a number) raises kContract, and the
+// same number in page/contract.js: a page from a cache that meets a newer module then says so and stops, in
+// place of calling what is not there. A new function goes under "The page's functions" or "The module's
+// functions" below; the page's get their JavaScript in page/module.js, and the module's are defined in
+// browser.cpp or beside what they serve (zimblora_contract in page.cpp, which every module that a page runs
+// takes). Pointers and lengths are into the module's memory; text is UTF-8.
 
 #include <cstdint>
 
-#define ZIMBLORA_FROM_PAGE(name) __attribute__((import_module("zimblora"), import_name(#name)))
+// A function of the page that the module calls, and one of the module that the page calls.
+#define ZIMBLORA_FROM_PAGE(name) __attribute__((import_module("zimblora"), import_name(#name))) name
+#define ZIMBLORA_TO_PAGE(name) __attribute__((export_name(#name))) name
 
 namespace zimblora::page {
 
+inline constexpr int kContract = 2;
+// Frames a second of the sound that zimblora_mix hands, two channels.
+inline constexpr int kMixRate = 32000;
+// Bytes of a web reply at most; the page stops reading a longer one.
+inline constexpr int kLargestReply = 8 << 20;
+
 extern "C" {
+
+// The page's functions.
+
 // Pictures. The page decodes an encoded image itself, ahead of need where it can.
-ZIMBLORA_FROM_PAGE(texture_decode) void DecodeTexture(int id, const void* bytes, int length);
-ZIMBLORA_FROM_PAGE(texture_create) void CreateTexture(int id, int width, int height);
+void ZIMBLORA_FROM_PAGE(texture_decode)(int id, const void* bytes, int length);
+void ZIMBLORA_FROM_PAGE(texture_create)(int id, int width, int height);
 // Rows of RGBA bytes with straight alpha, the top row first.
-ZIMBLORA_FROM_PAGE(texture_write)
-void WriteTexture(int id, int x, int y, int width, int height, const void* rgba);
-ZIMBLORA_FROM_PAGE(texture_free) void FreeTexture(int id);
+void ZIMBLORA_FROM_PAGE(texture_write)(int id, int x, int y, int width, int height, const void* rgba);
+void ZIMBLORA_FROM_PAGE(texture_free)(int id);
 // Clears the canvas, then draws `quadCount` quads of `vertices` into the viewport (pixels from the bottom
 // left), in runs of (texture id, quads), texture 0 being plain colour. It is not called for a frame that
 // would show what the canvas shows already, which then keeps its picture.
-ZIMBLORA_FROM_PAGE(draw)
-void Draw(int x, int y, int width, int height, const void* vertices, int quadCount, const std::int32_t* runs,
-          int runCount);
+void ZIMBLORA_FROM_PAGE(draw)(int x, int y, int width, int height, const void* vertices, int quadCount,
+                              const std::int32_t* runs, int runCount);
 
-ZIMBLORA_FROM_PAGE(open_url) void OpenUrl(const char* url, int length);
+void ZIMBLORA_FROM_PAGE(open_url)(const char* url, int length);
 // 0 another system, 1 Android, 2 iPhone or iPad.
-ZIMBLORA_FROM_PAGE(platform) int Platform();
+int ZIMBLORA_FROM_PAGE(platform)();
 // Writes the browser's language code, such as "ru", and returns its length.
-ZIMBLORA_FROM_PAGE(language) int Language(char* code, int capacity);
+int ZIMBLORA_FROM_PAGE(language)(char* code, int capacity);
 
 // The page answers through zimblora_http_done, never before the next frame.
-ZIMBLORA_FROM_PAGE(http_get) void HttpGet(int request, const char* url, int length, int timeLimit);
-ZIMBLORA_FROM_PAGE(http_abort) void HttpAbort(int request);
+void ZIMBLORA_FROM_PAGE(http_get)(int request, const char* url, int length, int timeLimit);
+void ZIMBLORA_FROM_PAGE(http_abort)(int request);
 
 // Whether every file that the scene needs is at hand. While it is not, the page fetches those first.
-ZIMBLORA_FROM_PAGE(scene_at_hand) int IsSceneAtHand(const char* scene, int length);
+int ZIMBLORA_FROM_PAGE(scene_at_hand)(const char* scene, int length);
+
+// The module's functions.
+
+// kContract, which the page asks before anything else.
+int ZIMBLORA_TO_PAGE(zimblora_contract)();
+// For bytes that the page hands in, such as a reply, which the module frees.
+void* ZIMBLORA_TO_PAGE(zimblora_alloc)(int bytes);
+// `width` and `height` are the canvas's pixels, which fix the game's aspect. 0 if the game did not start.
+int ZIMBLORA_TO_PAGE(zimblora_start)(int width, int height);
+void ZIMBLORA_TO_PAGE(zimblora_resize)(int width, int height);
+// The canvas lost its picture, or a picture was decoded after it was drawn: the next frame is drawn in full.
+void ZIMBLORA_TO_PAGE(zimblora_redraw)();
+// A step of the game and its drawing. The page asks for at most 60 a second, as some motion counts frames.
+void ZIMBLORA_TO_PAGE(zimblora_frame)(double seconds);
+// The page has remade its drawing context, and every texture with its size and any decoded picture, but not
+// what texture_write put there: the module writes that again, and draws the next frame whatever it shows.
+void ZIMBLORA_TO_PAGE(zimblora_restored)();
+// `phase`: 0 down, 1 moved, 2 up, 3 taken away by the browser. `x` and `y` are fractions of the canvas from
+// its top left corner.
+void ZIMBLORA_TO_PAGE(zimblora_touch)(int pointer, int phase, float x, float y);
+// 0: the back gesture or button, which is the escape key.
+void ZIMBLORA_TO_PAGE(zimblora_key)(int key);
+// 1 when the page is hidden, 0 when it shows again.
+void ZIMBLORA_TO_PAGE(zimblora_hidden)(int isHidden);
+// The next `frames` of sound, left and right in turn, at kMixRate. They stay until the next call.
+const float* ZIMBLORA_TO_PAGE(zimblora_mix)(int frames);
+// `status` is the reply's HTTP status, 0 when none came in time. A reply longer than kLargestReply comes with
+// no bytes and a length of -1. The bytes are the module's to free.
+void ZIMBLORA_TO_PAGE(zimblora_http_done)(int request, int status, char* bytes, int length);
 }
 
 }  // namespace zimblora::page

@@ -7,13 +7,13 @@ namespace zimblora {
 
 Device::Platform WebDevice::GetPlatform() const {
     constexpr Platform kPlatforms[] = {Platform::desktop, Platform::android, Platform::ios};
-    const int platform = page::Platform();
+    const int platform = page::platform();
     return platform >= 0 && platform < 3 ? kPlatforms[platform] : Platform::desktop;
 }
 
 std::string WebDevice::SystemLanguage() const {
     char code[16];
-    const int length = page::Language(code, sizeof code);
+    const int length = page::language(code, sizeof code);
     return length > 0 && length <= static_cast<int>(sizeof code) ? LanguageName({code, std::size_t(length)})
                                                                  : "Unknown";
 }
@@ -21,7 +21,7 @@ std::string WebDevice::SystemLanguage() const {
 void WebDevice::OpenUrl(const std::string& url) {
     if (url.empty()) return;  // its setting was left out
     if (!IsOpenableLink(url)) return log::Error("Cannot open the link " + url);
-    page::OpenUrl(url.data(), static_cast<int>(url.size()));
+    page::open_url(url.data(), static_cast<int>(url.size()));
 }
 
 }  // namespace zimblora

@@ -7,7 +7,7 @@ namespace zimblora {
 namespace {
 
 struct WebTexture final : Texture {
-    ~WebTexture() override { page::FreeTexture(id); }
+    ~WebTexture() override { page::texture_free(id); }
 
     int id = 0;
 };
@@ -27,13 +27,13 @@ std::array<std::uint8_t, 4> ToBytes(Color color) {
 std::shared_ptr<Texture> WebGraphics::Decode(std::string_view bytes) {
     const auto image = MeasureImage(bytes);
     auto texture = image ? NewTexture(image->width, image->height) : nullptr;
-    if (texture) page::DecodeTexture(IdOf(texture.get()), bytes.data(), static_cast<int>(bytes.size()));
+    if (texture) page::texture_decode(IdOf(texture.get()), bytes.data(), static_cast<int>(bytes.size()));
     return texture;
 }
 
 std::shared_ptr<Texture> WebGraphics::MakeTexture(int width, int height) {
     auto texture = NewTexture(width, height);
-    if (texture) page::CreateTexture(IdOf(texture.get()), width, height);
+    if (texture) page::texture_create(IdOf(texture.get()), width, height);
     return texture;
 }
 
@@ -50,7 +50,7 @@ std::shared_ptr<Texture> WebGraphics::NewTexture(int width, int height) {
 void WebGraphics::Write(Texture& texture, int x, int y, int width, std::span<const std::uint8_t> pixels) {
     shown_.Forget();
     const int height = static_cast<int>(pixels.size()) / (4 * width);
-    page::WriteTexture(IdOf(&texture), x, y, width, height, pixels.data());
+    page::texture_write(IdOf(&texture), x, y, width, height, pixels.data());
 }
 
 void WebGraphics::Show(const DrawList& list, const Letterbox& letterbox) {
@@ -76,7 +76,7 @@ void WebGraphics::Draw(const DrawList& list, const Letterbox& letterbox) {
     const Rect viewport = letterbox.Viewport();
     // WebGL counts rows from the bottom.
     const glm::ivec4 place(viewport.min.x, letterbox.pixels.y - viewport.top(), viewport.size);
-    page::Draw(place.x, place.y, place.z, place.w, vertices_.data(), static_cast<int>(list.size()),
+    page::draw(place.x, place.y, place.z, place.w, vertices_.data(), static_cast<int>(list.size()),
                runs_.data(), static_cast<int>(runs_.size() / 2));
 }
 

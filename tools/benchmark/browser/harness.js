@@ -171,7 +171,7 @@ async function visit() {
     const language = files.list.language;
     // A parent has once said no to the rate prompt, which would otherwise cover the menu on a third visit.
     localStorage.setItem(`zimblora/preferences-${language}.json`, JSON.stringify({RateNotShow: 1}));
-    const game = await instantiate(await compile(files.list.module.address), canvas, memory, files);
+    const {game} = await instantiate(await compile(files.list.module.address), canvas, memory, files);
     firstRun = game.zimblora_alloc(8);
     // Every file at hand, as after a first visit, so that no level waits for the network.
     await files.want(files.pick(files.list.all));
@@ -219,7 +219,7 @@ async function visit() {
 
 async function tour() {
     await files.want(files.pick(files.list.all));  // the tour runs to its end without giving the page a frame
-    const game = await instantiate(await compile('playtest.wasm'), canvas, memory, files);
+    const {game} = await instantiate(await compile('playtest.wasm'), canvas, memory, files);
     const isPassed = game.playtest_tour(canvas.width, canvas.height) === 0;
     return {isPassed, memory: game.memory.buffer.byteLength};
 }

@@ -1,5 +1,7 @@
 // Draws the game's list of quads with WebGL2: textures hold premultiplied texels, the tint is premultiplied
 // in the vertex shader, and blending adds the source over what lies behind it.
+import {Failure} from './failure.js';
+import {decode} from './files.js';
 
 const kVertexBytes = 20;  // x, y, u, v as floats, then r, g, b, a as bytes
 const kQuadBytes = 4 * kVertexBytes;
@@ -26,23 +28,47 @@ out vec4 pixel;
 void main() { pixel = texture(picture, uv) * tint; }`;
 
 export class Drawing {
-    // `files.bitmap(bytes)` gives a picture's decoded bitmap, or a promise of one. The game draws a frame only
+    // `files.bitmap(bytes)` gives a picture's decoded bitmap, or a promise of one. `restored()` is called
+    // once the drawing context, lost to the system, is back with every texture. The game draws a frame only
     // when it differs from the last, so `redraw()` tells it that a picture came after it was drawn.
-    constructor(canvas, memory, files, redraw) {
+    constructor(canvas, memory, files, {restored, redraw}) {
         this.canvas = canvas;
         this.memory = memory;
         this.files = files;
         this.redraw = redraw;
-        this.textures = new Map();  // id -> WebGLTexture
+        // id -> {texture, width, height} of a written one, or {texture, picture} of a decoded one, with its
+        // encoded bytes as a blob, which are all it takes to make it again
+        this.textures = new Map();
         const options = {alpha: false, antialias: false, depth: false, stencil: false};
         const gl = canvas.getContext('webgl2', options);
-        if (!gl) throw new Error('this browser cannot draw with WebGL2');
+        if (!gl) throw new Failure('webgl', 'this browser cannot draw with WebGL2');
         this.gl = gl;
+        this.lost = false;
         canvas.addEventListener('webglcontextlost', event => {
-            event.preventDefault();
+            event.preventDefault();  // or it never comes back
+            this.lost = true;
             console.warn('the drawing context was lost');
         });
+        canvas.addEventListener('webglcontextrestored', () => {
+            const start = performance.now();
+            this.setUp();
+            const pictures = [...this.textures].map(([id, entry]) => this.make(id, entry));
+            this.lost = false;
+            restored();
+            Promise.all(pictures).then(() => {
+                console.log(`the drawing context is back, with its pictures in ${
+                    Math.round(performance.now() - start)} ms`);
+            });
+        });
+        this.setUp();
+    }
 
+    // While it is, nothing can be drawn, and the game should not step.
+    get isLost() { return this.lost || this.gl.isContextLost(); }
+
+    // The program, buffers and state that every frame uses, in a new context.
+    setUp() {
+        const gl = this.gl;
         gl.useProgram(this.program());
         gl.bindVertexArray(gl.createVertexArray());
         gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
@@ -101,12 +127,27 @@ export class Drawing {
         gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(rgba));
     }
 
-    // A fresh texture under `id`, in place of any before it.
-    replace(id) {
-        this.texture_free(id);
-        const texture = this.newTexture();
-        this.textures.set(id, texture);
-        return texture;
+    // Makes the GL texture of `entry` under `id`: a written one empty, of its size, and a decoded one clear
+    // until its picture is decoded. `bitmap` is that picture, or a promise of it; while it is a promise, so
+    // is what this returns, until the picture is up.
+    make(id, entry, bitmap = entry.picture && decode(entry.picture).catch(() => null)) {
+        const texture = (entry.texture = this.newTexture());
+        this.textures.set(id, entry);
+        if (bitmap instanceof ImageBitmap) return this.upload(texture, bitmap);
+        if (!bitmap) {
+            const gl = this.gl;
+            gl.texImage2D(
+                gl.TEXTURE_2D, 0, gl.RGBA, entry.width, entry.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+            return;
+        }
+        this.fillPixel([0, 0, 0, 0]);  // as an empty texture would draw black
+        return bitmap.then(later => {
+            if (later && this.textures.get(id) === entry && entry.texture === texture) {
+                this.upload(texture, later);
+                return this.redraw();
+            }
+            later?.close();
+        });
     }
 
     upload(texture, bitmap) {
@@ -119,34 +160,25 @@ export class Drawing {
     // The imports.
 
     texture_decode(id, pointer, length) {
-        const texture = this.replace(id);
-        const bitmap = this.files.bitmap(this.memory.slice(pointer, length));
-        if (bitmap instanceof ImageBitmap) return this.upload(texture, bitmap);
-        this.fillPixel([0, 0, 0, 0]);  // clear until decoded, as an empty texture would draw black
-        bitmap.then(later => {
-            if (later && this.textures.get(id) === texture) {
-                this.upload(texture, later);
-                return this.redraw();
-            }
-            later?.close();
-        });
+        const bytes = this.memory.slice(pointer, length);
+        this.texture_free(id);
+        this.make(id, {picture: new Blob([bytes])}, this.files.bitmap(bytes));
     }
 
     texture_create(id, width, height) {
-        this.replace(id);
-        const gl = this.gl;
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+        this.texture_free(id);
+        this.make(id, {width, height});
     }
 
     texture_write(id, x, y, width, height, pointer) {
         const gl = this.gl;
-        gl.bindTexture(gl.TEXTURE_2D, this.textures.get(id) ?? null);
+        gl.bindTexture(gl.TEXTURE_2D, this.textures.get(id)?.texture ?? null);
         const rows = this.memory.slice(pointer, 4 * width * height);
         gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width, height, gl.RGBA, gl.UNSIGNED_BYTE, rows);
     }
 
     texture_free(id) {
-        this.gl.deleteTexture(this.textures.get(id) ?? null);
+        this.gl.deleteTexture(this.textures.get(id)?.texture ?? null);
         this.textures.delete(id);
     }
 
@@ -161,7 +193,7 @@ export class Drawing {
         for (let run = 0, first = 0; run < runCount; run++) {
             const id = view.getInt32(runs + 8 * run, true);
             const count = view.getInt32(runs + 8 * run + 4, true);
-            gl.bindTexture(gl.TEXTURE_2D, id ? this.textures.get(id) ?? this.clear : this.white);
+            gl.bindTexture(gl.TEXTURE_2D, id ? this.textures.get(id)?.texture ?? this.clear : this.white);
             gl.drawElements(gl.TRIANGLES, 6 * count, gl.UNSIGNED_INT, 24 * first);  // 6 indices of 4 bytes
             first += count;
         }

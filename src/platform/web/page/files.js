@@ -17,7 +17,8 @@ export function contentKey(bytes) {
     return `${hash >>> 0}:${bytes.length}`;
 }
 
-const decode = bytes =>
+// A picture's bitmap, premultiplied as the drawing wants it.
+export const decode = bytes =>
     createImageBitmap(new Blob([bytes]), {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
 
 export class FileStore {

@@ -1,5 +1,6 @@
 // Boots the game in the page: the start screen shows the loading picture while the module and the first files
 // arrive; the first tap unlocks sound, asks for the full screen, and then the game runs a frame at a time.
+import {failingAs, showFailure} from './failure.js';
 import {FileStore} from './files.js';
 import {listen} from './input.js';
 import {Memory} from './memory.js';
@@ -122,7 +123,7 @@ function quietly(attempt) {
 
 const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
 
-async function start(game, sound) {
+async function start(game, drawing, sound) {
     button.hidden = true;
     sound.unlock();  // before any await: only the tap's own handler may start sound and the full screen
     await quietly(() => document.documentElement.requestFullscreen({navigationUI: 'hide'}));
@@ -144,27 +145,36 @@ async function start(game, sound) {
         previous = null;
         game.zimblora_hidden(document.hidden ? 1 : 0);
     });
+    // The game holds still while the system has taken the drawing context away.
     const frame = now => {
-        if (now >= due - kSlackMs) {
+        if (drawing.isLost) {
+            previous = null;
+        } else if (now >= due - kSlackMs) {
             due = Math.max(due + kFrameMs, now);
             if (takeNewSize()) game.zimblora_resize(canvas.width, canvas.height);
-            game.zimblora_frame(previous === null ? kFrameMs / 1000 : (now - previous) / 1000);
+            try {
+                game.zimblora_frame(previous === null ? kFrameMs / 1000 : (now - previous) / 1000);
+            } catch (error) {
+                return showFailure(error);  // the game is stopped
+            }
             previous = now;
             sound.feed();
             if (startScreen.isConnected) startScreen.remove();  // the game shows the same picture now
         }
-        requestAnimationFrame(frame);  // not after a step that failed: the game is then stopped
+        requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
 }
 
+// Whatever stops the game from starting is shown, with what is missing.
 async function boot() {
     pulse();
     const switched = keepOffline();
-    await files.open();
+    await failingAs('files', files.open());
     showPictures();
     await switched.catch(error => console.warn(error.message));
-    const game = await instantiate(await compile(files.list.module.address), canvas, memory, files);
+    const started = compile(files.list.module.address).then(module => instantiate(module, canvas, memory, files));
+    const {game, drawing} = await failingAs('module', started);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
     await files.want(firstFiles);
@@ -174,8 +184,8 @@ async function boot() {
     button.hidden = false;
     button.classList.add('beating');
     showKept().catch(error => console.warn(error.message));
-    const play = () => start(game, sound).catch(error => console.error(error));
+    const play = () => start(game, drawing, sound).catch(showFailure);
     button.addEventListener('click', play, {once: true});
 }
 
-boot().catch(error => console.error(error));
+boot().catch(showFailure);

@@ -1,6 +1,8 @@
 // Compiles the game's module and gives it what it imports from the page.
+import {kContract} from './contract.js';
 import {openUrl, platform, systemLanguage} from './device.js';
 import {Drawing} from './drawing.js';
+import {Failure} from './failure.js';
 import {Http} from './http.js';
 import {Wasi} from './wasi.js';
 
@@ -23,11 +25,16 @@ export async function compile(url) {
 }
 
 // The game's module with all that it imports: the page's files, drawing, fetching and the system's services.
+// A module of another contract than this page's is never started.
 export async function instantiate(module, canvas, memory, files) {
     let game;
     const wasi = new Wasi(memory, files);
-    const drawing = new Drawing(canvas, memory, files, () => game.zimblora_redraw());
+    const drawing = new Drawing(canvas, memory, files, {
+        restored: () => game.zimblora_restored(),
+        redraw: () => game.zimblora_redraw(),
+    });
     const http = new Http((request, status, bytes) => {
+        if (!bytes) return game.zimblora_http_done(request, status, 0, -1);
         const pointer = bytes.length ? game.zimblora_alloc(bytes.length) : 0;
         memory.bytes.set(bytes, pointer);
         game.zimblora_http_done(request, status, pointer, bytes.length);
@@ -44,10 +51,17 @@ export async function instantiate(module, canvas, memory, files) {
     for (const name of ['texture_decode', 'texture_create', 'texture_write', 'texture_free', 'draw']) {
         zimblora[name] = drawing[name].bind(drawing);
     }
+    const unknown = WebAssembly.Module.imports(module).filter(
+        wanted => wanted.module === 'zimblora' && !(wanted.name in zimblora));
+    if (unknown.length)
+        throw new Failure('contract', `the page has no ${unknown.map(i => i.name).join(', ')}`);
     const instance =
         await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi.imports(module), zimblora});
     game = instance.exports;
+    const contract = game.zimblora_contract?.();
+    if (contract !== kContract)
+        throw new Failure('contract', `the module's is ${contract}, the page's ${kContract}`);
     memory.attach(game.memory);
     game._initialize();
-    return game;
+    return {game, drawing};
 }

@@ -1,7 +1,7 @@
 // The game mixes its own sound; the page keeps about a tenth of a second of it queued in an AudioWorklet.
+import {kMixRate} from './contract.js';
 
-const kRate = 32000;         // frames a second, as the game mixes
-const kAhead = 0.1 * kRate;  // frames to keep queued
+const kAhead = 0.1 * kMixRate;  // frames to keep queued
 
 export class Sound {
     // `mix(frames)` returns the game's next `frames` stereo frames as interleaved floats.
@@ -11,10 +11,12 @@ export class Sound {
         this.report = {played: 0, time: 0};
     }
 
-    // Within the first tap's handler, where a browser lets sound begin.
+    // Within the first tap's handler, where a browser lets sound begin. An iPhone's silent switch mutes the
+    // page's sound unless it says that it plays, as a music player does.
     unlock() {
+        if (navigator.audioSession) navigator.audioSession.type = 'playback';
         try {
-            this.context = new AudioContext({sampleRate: kRate, latencyHint: 'interactive'});
+            this.context = new AudioContext({sampleRate: kMixRate, latencyHint: 'interactive'});
         } catch (error) {
             return console.warn(`no sound: ${error.message}`);
         }
@@ -32,7 +34,7 @@ export class Sound {
     // Once a frame: tops the queue up to about a tenth of a second ahead of what the speakers play.
     feed() {
         if (!this.player || this.context.state !== 'running') return;
-        const since = Math.max(0, this.context.currentTime - this.report.time) * kRate;
+        const since = Math.max(0, this.context.currentTime - this.report.time) * kMixRate;
         const played = Math.min(this.sent, this.report.played + since);
         const frames = Math.floor(kAhead - (this.sent - played));
         if (frames <= 0) return;

@@ -1,5 +1,7 @@
 // The little of WASI that the game's C and C++ library asks for: two folders, the console, clocks and chance.
-// /game is the page's file store, read only; /data keeps the player's files in localStorage.
+// /game is the page's file store, read only; /data keeps the player's files in localStorage, which the other
+// tabs of the site share: a file there is read afresh at each opening, so that it holds what another tab
+// kept.
 
 const errno = {
     success: 0,
@@ -70,7 +72,8 @@ export class Wasi {
         this.store = store;
         this.open = new Map();  // fd -> {folder, path, dir} or {folder, path, file: {data, size}, at, append}
         this.nextFd = 5;
-        this.data = new Map();  // /data files as the game last wrote them: name -> {data, size}
+        this.drafts =
+            new Map();  // /data files that the game writes, until renamed into place: name -> {data, size}
         this.streams = {1: {decoder: new TextDecoder(), line: ''}, 2: {decoder: new TextDecoder(), line: ''}};
         this.warned = new Set();
     }
@@ -153,13 +156,11 @@ export class Wasi {
     }
 
     dataFile(name) {
-        if (!this.data.has(name)) {
-            const stored = localStorage.getItem(storageKey(name));
-            if (stored === null) return null;
-            const data = encoder.encode(stored);
-            this.data.set(name, {data, size: data.length});
-        }
-        return this.data.get(name);
+        if (this.drafts.has(name)) return this.drafts.get(name);
+        const stored = localStorage.getItem(storageKey(name));
+        if (stored === null) return null;
+        const data = encoder.encode(stored);
+        return {data, size: data.length};
     }
 
     path_open(fd, lookupFlags, pointer, length, openFlags, rightsBase, rightsInheriting, fdFlags, fdOut) {
@@ -183,8 +184,10 @@ export class Wasi {
             if (kind && openFlags & oflags.excl) return errno.exist;
             if (!kind && !(openFlags & oflags.creat)) return errno.noent;
             if (path.includes('/')) return errno.noent;  // /data holds no folders
-            if (!kind || openFlags & oflags.trunc) this.data.set(path, {data: new Uint8Array(256), size: 0});
-            entry = {folder, path, file: this.data.get(path), at: 0, append: (fdFlags & fdflagAppend) !== 0};
+            const empty = !kind || openFlags & oflags.trunc;
+            const file = empty ? {data: new Uint8Array(256), size: 0} : this.dataFile(path);
+            if (writing) this.drafts.set(path, file);
+            entry = {folder, path, file, at: 0, append: (fdFlags & fdflagAppend) !== 0};
         }
         const opened = this.nextFd++;
         this.open.set(opened, entry);
@@ -240,7 +243,7 @@ export class Wasi {
         const kind = this.kind(folder, path);
         if (!kind) return errno.noent;
         if (kind === 'dir') return this.putFilestat(out, filetype.directory, 0);
-        const size = folder === gameFd ? this.store.size(path) : this.data.get(path).size;
+        const size = folder === gameFd ? this.store.size(path) : this.dataFile(path).size;
         return this.putFilestat(out, filetype.regularFile, size);
     }
 
@@ -330,8 +333,8 @@ export class Wasi {
             console.warn(`cannot keep ${to.path}: ${error.message}`);
             return errno.io;
         }
-        this.data.set(to.path, file);
-        this.data.delete(from.path);
+        this.drafts.delete(to.path);
+        this.drafts.delete(from.path);
         return errno.success;
     }
 
@@ -348,7 +351,7 @@ export class Wasi {
         if (folder === gameFd) return errno.rofs;
         const kind = this.kind(folder, path);
         if (kind !== 'file') return kind ? errno.isdir : errno.noent;
-        this.data.delete(path);
+        this.drafts.delete(path);
         localStorage.removeItem(storageKey(path));
         return errno.success;
     }
