@@ -87,16 +87,24 @@ for (const {why, language, extras = {}, webgl = true, line} of [
     if (!webgl) await other.close();
 });
 
-// What a browser does to a tab when another comes to the front; in headless Chromium every tab stays visible.
-const hide = (page) => page.evaluate(() => {
-    Object.defineProperty(document, "hidden", {value: true});
-    document.dispatchEvent(new Event("visibilitychange"));
-});
+// What a browser does to a tab when another comes to the front: it hides it, and stops its frames. (In
+// headless Chromium every tab stays visible.)
+async function hide(page, {freeze = false} = {}) {
+    await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", {value: true});
+        document.dispatchEvent(new Event("visibilitychange"));
+    });
+    const session = await page.context().newCDPSession(page);
+    if (freeze) await session.send("Page.setWebLifecycleState", {state: "frozen"});
+    return session;
+}
 
 test("a choice made in one tab survives reloads of another", async () => {
     const site = await serveSite("en");
     const other = await openGame(browser, site.url, {width: 384, height: 512});
     await startGame(other);
+    await other.page.waitForTimeout(6000);
+    const frozen = await hide(other.page, {freeze: true});
     const one = await openGame(browser, site.url, {context: other.context});
     await one.page.bringToFront();  // which takes the fingers
     await startGame(one);
@@ -110,7 +118,9 @@ test("a choice made in one tab survives reloads of another", async () => {
     assert.equal((await stored()).isPlayMusic, 0, "the tab kept the choice as it was hidden");
 
     // The other tab, which read the music as on, is hidden by each of its reloads.
+    await one.page.close();
     await other.page.bringToFront();
+    await frozen.send("Page.setWebLifecycleState", {state: "active"});
     for (let reload = 0; reload < 2; reload++) {
         await other.page.reload();
         await startGame(other);
