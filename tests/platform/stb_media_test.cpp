@@ -212,11 +212,48 @@ TEST(StbMedia, ImagesMeasureTheSameAndPngAndJpegDecodeAlike) {
     EXPECT_TRUE(stb.IsDone());
 }
 
+std::uint32_t Big(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+void SetBig(std::string& bytes, std::size_t at, int size, std::uint32_t value) {
+    for (int i = size - 1; i >= 0; --i, value >>= 8) bytes.at(at + i) = static_cast<char>(value);
+}
+
+// Three kinds of damage that would have the rasteriser read outside the font: a table that runs past the end
+// of the file, a character map whose subtable runs past the end of its table, and composite glyphs that are
+// parts of themselves.
+std::vector<std::pair<std::string, std::string>> FontsPointingOutside(const std::string& font) {
+    const auto entry = [&](std::string_view tag) {
+        std::size_t at = 12;
+        while (font.compare(at, 4, tag) != 0) at += 16;
+        return at;
+    };
+    const auto table = [&](std::string_view tag) { return Big(font, entry(tag) + 8, 4); };
+    std::string glyphsPast = font, mapPast = font, partOfItself = font;
+    SetBig(glyphsPast, entry("glyf") + 12, 4, 0x7fffffff);
+    const std::uint32_t cmap = table("cmap"), cmapSize = Big(font, entry("cmap") + 12, 4);
+    for (std::uint32_t record = 0; record < Big(font, cmap + 2, 2); ++record)
+        SetBig(mapPast, cmap + 8 + 8 * record, 4, cmapSize - 2);
+    const bool isShort = Big(font, table("head") + 50, 2) == 0;
+    const auto location = [&](std::uint32_t glyph) {
+        return isShort ? 2 * Big(font, table("loca") + 2 * glyph, 2) : Big(font, table("loca") + 4 * glyph, 4);
+    };
+    for (std::uint32_t glyph = 0; glyph < Big(font, table("maxp") + 4, 2); ++glyph) {
+        const std::size_t at = table("glyf") + location(glyph);
+        if (location(glyph + 1) > location(glyph) && static_cast<std::int16_t>(Big(font, at, 2)) < 0)
+            SetBig(partOfItself, at + 12, 2, glyph);
+    }
+    return {{"glyphs-past-the-end", glyphsPast}, {"map-past-its-table", mapPast}, {"part-of-itself", partOfItself}};
+}
+
 // Anything may come damaged, and a banner comes from the network: each is refused or read as far as it goes.
 TEST(StbMedia, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
     const Resources resources(ResourceFolder());
     const ScratchFolder folder;
-    std::vector<fs::path> images, sounds;
+    std::vector<fs::path> images, sounds, fonts;
     const auto damage = [&](const std::string& name, const std::string& bytes, std::vector<fs::path>& files) {
         for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, std::size_t{100}, bytes.size() / 2})
             files.push_back(folder.Write(name + "-cut-" + std::to_string(kept), bytes.substr(0, kept)));
@@ -230,6 +267,10 @@ TEST(StbMedia, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
     damage("png", Png({40, 30, std::vector<std::uint8_t>(4 * 40 * 30, 200)}), images);
     damage("jpeg", Jpeg(), images);
     damage("ogg", *resources.Read("Sounds/Effects/ball", Resources::Kind::sound), sounds);
+    const std::string font = *resources.Read("Fonts/Comfortaa", Resources::Kind::font);
+    damage("ttf", font, fonts);
+    const std::size_t pointingOutside = fonts.size();
+    for (const auto& [name, bytes] : FontsPointingOutside(font)) fonts.push_back(folder.Write("ttf-" + name, bytes));
     // Two that would make stb write where it must not: a Huffman table of more than 256 codes (which only a
     // sanitiser sees), and 2^31 comments.
     std::string overfull = Jpeg();
@@ -275,6 +316,29 @@ TEST(StbMedia, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
         stbSounds.NextAll<float>();
     }
     EXPECT_TRUE(stbSounds.IsDone());
+
+    // A font that points outside itself is left out whole: its glyphs measure nothing and draw nothing.
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        SCOPED_TRACE(fonts[i].filename());
+        std::vector<std::string> command{"glyphs", fonts[i].string(), "40", "2.5"};
+        for (const char32_t character : kCharacters) command.push_back(std::to_string(character));
+        Probe stb(command);
+        Font system("damaged", ReadFile(fonts[i]));
+        float advances = 0;
+        for (const char32_t character : kCharacters) {
+            system.Measure(character);
+            system.Rasterise(character, 40, 2.5f);
+            for (int value = 0; value < 4; ++value) stb.Next<float>();
+            advances += stb.Next<float>();
+            for (int value = 0; value < 2; ++value) stb.Next<float>();
+            const float width = stb.Next<float>(), height = stb.Next<float>();
+            EXPECT_EQ(stb.NextAll<std::uint8_t>().size(), width * height);
+        }
+        EXPECT_TRUE(stb.IsDone());
+        if (i >= pointingOutside) {
+            EXPECT_EQ(advances, 0);
+        }
+    }
 }
 
 }  // namespace
