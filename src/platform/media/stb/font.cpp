@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/log.h"
 
@@ -118,12 +117,11 @@ private:
                 const std::uint32_t flags = Read(outline, at++, 1);
                 const std::uint64_t repeats =
                     std::min<std::uint64_t>(1 + (flags & 8 ? Read(outline, at++, 1) : 0), points - point);
-                coordinates += repeats * ((flags & 2    ? 1
-                                           : flags & 16 ? 0
-                                                        : 2) +
-                                          (flags & 4    ? 1
-                                           : flags & 32 ? 0
-                                                        : 2));
+                // A coordinate takes a byte when short, none when it repeats the last one, and two otherwise
+                const auto bytes = [&](std::uint32_t isShort, std::uint32_t isSame) {
+                    return flags & isShort ? 1 : flags & isSame ? 0 : 2;
+                };
+                coordinates += repeats * (bytes(2, 16) + bytes(4, 32));
                 point += repeats;
             }
             Inside(outline, at, coordinates);
@@ -159,8 +157,7 @@ private:
             case 12:
             case 13: return Inside(map, 16, 12 * std::uint64_t(Read(map, 12, 4)));
             case 4: {
-                // The search's steps as the segment count gives them, so that the search stays within the
-                // ends
+                // The search's steps as the number of segments gives them, so that it stays within them
                 const std::uint32_t segments = Read(map, 6, 2) / 2;
                 std::uint32_t range = 1, selector = 0;
                 while (range * 2 <= segments) range *= 2, ++selector;
