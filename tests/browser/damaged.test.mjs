@@ -35,7 +35,7 @@ function siteWith(language, file, bytes) {
     fs.rmSync(path.join(resources, file));
     fs.writeFileSync(path.join(resources, file), bytes);
     const out = path.join(folder, "site");
-    const module = fs.realpathSync(path.join(sites, language, "zimblora.wasm"));
+    const module = path.join(sites, "module", `zimblora-${language}.wasm`);
     execFileSync(process.execPath, [path.join(checkout, "tools/web/site.mjs"), language, resources,
                                     path.join(desktop, `scene-files-${language}.json`), module,
                                     path.join(checkout, "src/platform/web/page"), path.join(desktop, "web-icons"),
