@@ -18,7 +18,9 @@ test("page.h names every import and export of each module, and the page has its 
     const exports = named("ZIMBLORA_TO_PAGE");
     assert.ok(imports.length > 10 && exports.length > 10, "page.h is read");
     for (const language of ["en", "ru"]) {
-        const module = new WebAssembly.Module(fs.readFileSync(path.join(sites, language, "zimblora.wasm")));
+        const site = path.join(sites, language);
+        const {address} = JSON.parse(fs.readFileSync(path.join(site, "files.json"), "utf8")).module;
+        const module = new WebAssembly.Module(fs.readFileSync(path.join(site, address)));
         const wanted = WebAssembly.Module.imports(module).filter((i) => i.module === "zimblora");
         assert.deepEqual(wanted.map((i) => i.name).sort(), imports, language);
         const given = WebAssembly.Module.exports(module).filter((e) => e.kind === "function" && e.name !== "_initialize");

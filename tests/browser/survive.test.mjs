@@ -7,7 +7,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
+import {launchBrowser, openGame, serveSite, shot, sites, startGame, waitForLine} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -68,11 +68,15 @@ test("a drawing context lost mid-level comes back with the level's picture, and 
 const otherContract = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "zimblora-")), "contract.js");
 fs.writeFileSync(otherContract, "export const kContract = 1;\nexport const kMixRate = 32000;\nexport const kLargestReply = 0;\n");
 
+// The addresses of the English site's module and contract, which carry their content.
+const listing = JSON.parse(fs.readFileSync(path.join(sites, "en", "files.json"), "utf8"));
+const address = (file) => "/" + listing.shell.find((entry) => entry.path === file).address;
+
 for (const {why, language, extras = {}, webgl = true, line} of [
     {why: "without WebGL", language: "en", webgl: false, line: /has no WebGL2/},
     {why: "without its file list", language: "ru", extras: {"/files.json": "/nothing"}, line: /^Список файлов игры/},
-    {why: "without its module", language: "en", extras: {"/zimblora.wasm": "/nothing"}, line: /game itself did not arrive/},
-    {why: "with another contract", language: "en", extras: {"/contract.js": otherContract}, line: /older or newer/},
+    {why: "without its module", language: "en", extras: {["/" + listing.module.address]: "/nothing"}, line: /game itself did not arrive/},
+    {why: "with another contract", language: "en", extras: {[address("contract.js")]: otherContract}, line: /older or newer/},
 ]) test(`${language}: a page ${why} shows the failure picture and says what is missing`, async () => {
     const other = webgl ? browser : await launchBrowser(["--disable-webgl"]);
     const site = await serveSite(language, extras);
