@@ -93,6 +93,7 @@ void MainMenu_General::OnButtonClick(SceneObject& tile) {
     loadingLevel = ConfigMain::GetGameSceneNameById(button.ButtonId());
     if (loadingLevel.empty()) return;
     isLevelLoad = true;
+    engine().resources.ChooseScene(loadingLevel);
     CameraFadeController::CameraFadeIn(object(), "OnLoadLevel", kBlack);
 }
 

@@ -30,7 +30,7 @@ for (const language of ["en", "ru"]) {
         assert.ok(levels.length >= (language === "en" ? 36 : 43), `only ${levels.length} levels were played`);
         assert.deepEqual(levels.filter((line) => !/ ok /.test(line)), []);
         assert.ok(game.lines.includes("playtest: passed"), game.lines.slice(-5).join("\n"));
-        assert.deepEqual(game.lines.filter((line) => /late file|page error/.test(line)), []);
+        assert.deepEqual(game.lines.filter((line) => /missing file|page error/.test(line)), []);
         await game.context.close();
     });
 }

@@ -55,7 +55,7 @@ of the menu its level; the animal follows a finger`, async () => {
     await fingers.tap(kTileA.x, kTileA.y);
     // The house button led back to the menu, whose tile opens the level again.
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
-    assert.deepEqual(game.lines.filter((line) => /page error|late file|error:/.test(line)), []);
+    assert.deepEqual(game.lines.filter((line) => /page error|missing file|error:/.test(line)), []);
     await game.context.close();
     site.close();
 });

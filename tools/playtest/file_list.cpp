@@ -1,8 +1,5 @@
 #include "playtest/file_list.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "framework/flow/loading_general.h"
 #include "platform/engine.h"
 
@@ -23,21 +20,15 @@ FileList::FileList(Resources& resources) : resources_(resources) {
 
 FileList::~FileList() { resources_.onRead = nullptr; }
 
-bool FileList::AddTo(const std::string& file) const {
-    auto lists = nlohmann::json::parse(std::ifstream(file), nullptr, false);
-    if (!lists.is_object()) lists = nlohmann::json::object();
+std::vector<std::string> FileList::Unlisted(const SceneFiles& lists) const {
+    std::vector<std::string> unlisted;
     for (const auto& [scene, files] : files_) {
-        std::set<std::string> all = files;
-        if (lists[scene].is_array()) {
-            for (const auto& known : lists[scene]) {
-                if (known.is_string()) all.insert(known.get<std::string>());
-            }
+        const std::set<std::string> listed = lists.Of(scene);
+        for (const std::string& file : files) {
+            if (!listed.contains(file)) unlisted.push_back(scene + ": " + file);
         }
-        lists[scene] = all;
     }
-    std::ofstream out(file);
-    out << lists.dump(1) << '\n';
-    return static_cast<bool>(out);
+    return unlisted;
 }
 
 }  // namespace zimblora

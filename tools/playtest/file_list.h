@@ -3,13 +3,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/services/resources.h"
+#include "playtest/scene_files.h"
 
 namespace zimblora {
 
-// Which files each scene reads, so that a backend that fetches them can have them before the scene opens.
-// What the loading scene reads is the scene's that it loads.
+// Which files each scene reads in a play, to hold them against the lists: a file that a scene read and its
+// list lacks would have to be fetched while the scene runs. What the loading scene reads is the scene's that
+// it loads.
 class FileList {
 public:
     // Listens to `resources` for as long as it lives.
@@ -17,8 +20,8 @@ public:
     FileList(const FileList&) = delete;
     ~FileList();
 
-    // Adds the lists to those that the JSON file already holds.
-    bool AddTo(const std::string& file) const;
+    // "Letter_1A: Sounds/Effects/bell_7.ogg" for each file read that its scene's list lacks.
+    std::vector<std::string> Unlisted(const SceneFiles& lists) const;
 
 private:
     Resources& resources_;

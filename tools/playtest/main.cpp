@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "framework/config/config_main.h"
 #include "framework/images/sprite_textures_controller.h"
@@ -16,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--tour | --scene NAME...] [--seed N] [--screen WxH] [--player careful|toddler]\n"
-    "                [--fps N] [--mute] [--shots DIR] [--every SECONDS] [--trace] [--files FILE]\n";
+    "                [--fps N] [--mute] [--shots DIR] [--every SECONDS] [--trace] [--check-files]\n"
+    "       playtest --list-files FILE\n";
 
 struct Options {
     std::vector<std::string> scenes;
@@ -24,8 +26,9 @@ struct Options {
     SessionOptions session;
     Player player = Player::careful;
     std::filesystem::path shots;
-    float every = 0;    // seconds between shots, besides those of the five moments
-    std::string files;  // a JSON file to add the files that each scene read to
+    float every = 0;              // seconds between shots, besides those of the five moments
+    bool isFilesChecked = false;  // a file that a scene read and its list lacks fails the play
+    std::string listFile;         // the JSON file to write the lists of each scene's files to
 };
 
 bool ReadOption(Options& options, std::string_view name, const char* value) {
@@ -34,7 +37,7 @@ bool ReadOption(Options& options, std::string_view name, const char* value) {
     float& rate = options.session.framesPerSecond;
     if (name == "--scene") return options.scenes.emplace_back(text), true;
     if (name == "--shots") return options.shots = text, true;
-    if (name == "--files") return options.files = text, true;
+    if (name == "--list-files") return options.listFile = text, true;
     if (name == "--seed") return std::sscanf(value, "%u", &options.session.seed) == 1;
     if (name == "--every") return std::sscanf(value, "%f", &options.every) == 1;
     if (name == "--fps") return std::sscanf(value, "%f", &rate) == 1 && rate >= 1 && rate <= 1000;
@@ -54,6 +57,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
             options.isTour = true;
         } else if (name == "--mute") {
             options.session.isMuted = true;
+        } else if (name == "--check-files") {
+            options.isFilesChecked = true;
         } else if (++i == arguments.size() || !ReadOption(options, name, arguments[i])) {
             return std::nullopt;
         }
@@ -90,7 +95,7 @@ bool Play(Options options, const std::string& scene) {
     }
     Session session(options.session);
     std::optional<FileList> files;
-    if (!options.files.empty()) files.emplace(session.backend.resources);
+    if (options.isFilesChecked) files.emplace(session.backend.resources);
     bool isAllWell = true;
     const auto report = [&](const LevelResult& result) {
         std::puts(result.Line().c_str());
@@ -104,9 +109,10 @@ bool Play(Options options, const std::string& scene) {
         report(PlayLevel(session, scene, run));
     }
     SpriteTexturesController::removeAllTextures();  // before the renderer that holds them goes
-    if (files && !files->AddTo(options.files)) {
-        std::fprintf(stderr, "Cannot write %s\n", options.files.c_str());
-        return false;
+    for (const std::string& unlisted :
+         files ? files->Unlisted(ListSceneFiles(kResourceFolder)) : std::vector<std::string>{}) {
+        std::printf("%s FAIL: read and not listed\n", unlisted.c_str());
+        isAllWell = false;
     }
     return isAllWell;
 }
@@ -131,6 +137,13 @@ int main(int count, char** arguments) {
     using namespace zimblora;
     const auto options = ReadOptions({arguments + 1, arguments + count});
     if (!options) return std::fputs(kUsage, stderr), 2;
+    if (!options->listFile.empty()) {
+        const Session session({});
+        std::ofstream out(options->listFile);
+        out << ListSceneFiles(kResourceFolder).Json();
+        if (out.flush()) return 0;
+        return std::fprintf(stderr, "Cannot write %s\n", options->listFile.c_str()), 1;
+    }
     if (options->isTour) return PlayApart(*options, "tour") ? 0 : 1;
     bool isAllWell = true;
     for (const std::string& scene : options->scenes.empty() ? AllScenes() : options->scenes)

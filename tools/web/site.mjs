@@ -1,5 +1,5 @@
 // Writes the browser build's site for one language: the page, the module, the game's files of that language,
-// and files.json, which lists what the first picture, each scene and the rest of the game need.
+// and files.json, which lists what the first picture, the levels, each scene and the rest of the game need.
 //
 //   node tools/web/site.mjs LANGUAGE RESOURCES SCENE_LISTS MODULE PAGE ICONS OUT
 //
@@ -103,21 +103,21 @@ const moduleBytes = fs.readFileSync(module);
 const moduleEntry = {address: addressOf("zimblora.wasm", hashOf(moduleBytes)), bytes: moduleBytes.length};
 place(module, path.join(out, moduleEntry.address));
 
-// Before the first scene: the type, the texts, the loading pictures and the settings.
-const boot = gameFiles.filter((file) =>
-    /^(Fonts|Localization)\//.test(file) || /^Images\/Loading(Back)?(-[a-z]+)?(@2x)?\.webp$/.test(file));
-// The lists were played at the plain density; a large screen reads the @2x twins instead.
+// The lists that the build wrote from the game's own tables: what comes before the first scene (the type, the
+// texts and the loading pictures), what any level may read, and what each scene reads besides. A picture is
+// listed with its @2x twin, of which the page fetches the one that its screen uses.
 const known = new Set(gameFiles);
-const withTwins = (files) => files.flatMap((file) => [file, file.replace(/\.webp$/, "@2x.webp")])
-    .filter((file, i, all) => known.has(file) && all.indexOf(file) === i);
-const scenes = Object.fromEntries(Object.entries(JSON.parse(fs.readFileSync(sceneLists, "utf8")))
-    .map(([scene, sceneFiles]) => [scene, withTwins(sceneFiles).map(entry)]));
+const entries = (files) => files.filter((file) => known.has(file)).map(addressed);
+const lists = JSON.parse(fs.readFileSync(sceneLists, "utf8"));
+const boot = [...entries(lists.boot), settingsEntry];
+const levels = entries(lists.levels);
+const scenes = Object.fromEntries(Object.entries(lists.scenes).map(([scene, files]) => [scene, entries(files)]));
 const all = [...gameFiles.map(addressed), settingsEntry];
 
 // The build's version names everything it holds but the settings, which are the shipper's.
 const built = [shell, moduleEntry, all.filter((file) => file !== settingsEntry)];
 const version = createHash("sha256").update(JSON.stringify(built)).digest("hex").slice(0, 16);
-const listing = {language, version, module: moduleEntry, shell, boot: [...boot.map(entry), settingsEntry], scenes, all};
+const listing = {language, version, module: moduleEntry, shell, boot, levels, scenes, all};
 write(path.join(out, "files.json"), JSON.stringify(listing) + "\n");
 // The worker knows its build, so that a new build is a new worker, and which list is its own.
 const worker = texts.get("service-worker.js").replace(/^const kBuild = .*;$/m, `const kBuild = '${version}';`);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/text.h"
+#include "platform/random.h"
 
 namespace zimblora {
 namespace {
@@ -56,9 +57,19 @@ const SoundDefines::Effect& Find(SOUND_TYPE type) {
 
 std::span<const SoundDefines::Effect> SoundDefines::Effects() { return kEffects; }
 
-std::string SoundDefines::GetSoundStrByType(SOUND_TYPE type) {
+std::vector<std::string> SoundDefines::Variants(SOUND_TYPE type) {
     const Effect& effect = Find(type);
-    return effect.variants > 0 ? AnyVariant(effect.name, effect.variants) : effect.name;
+    if (effect.variants == 0) return {effect.name};
+    std::vector<std::string> variants;
+    for (int variant = 1; variant <= effect.variants; ++variant)
+        variants.push_back(Numbered(effect.name, variant));
+    return variants;
+}
+
+std::string SoundDefines::GetSoundStrByType(SOUND_TYPE type) {
+    const int count = Find(type).variants;
+    const std::vector<std::string> variants = Variants(type);
+    return count > 0 ? variants[random::Int(1, count + 1) - 1] : variants.front();
 }
 
 float SoundDefines::GetVolume(SOUND_TYPE type) { return Find(type).volume; }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zimblora {
 
@@ -63,6 +64,8 @@ public:
     };
 
     static std::span<const Effect> Effects();
+    // Every variant that may be drawn: "bubble_1" to "bubble_3".
+    static std::vector<std::string> Variants(SOUND_TYPE type);
     // With a variant drawn now; "" for an id without a file.
     static std::string GetSoundStrByType(SOUND_TYPE type);
     static float GetVolume(SOUND_TYPE type);

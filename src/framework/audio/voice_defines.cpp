@@ -3,6 +3,7 @@
 #include "framework/config/config_main.h"
 #include "framework/util/text.h"
 #include "framework/util/useful_features.h"
+#include "platform/random.h"
 
 namespace zimblora {
 namespace {
@@ -62,25 +63,41 @@ constexpr VoiceDefines::Phrase kPhrases[] = {
     {VOICE_TYPE::CHOOSE_NUMBER, "GeneralPhrases/choose_number"},
 };
 
+const VoiceDefines::Phrase* Find(VOICE_TYPE type) {
+    const VoiceDefines::Phrase* phrase = std::ranges::find(kPhrases, type, &VoiceDefines::Phrase::type);
+    return phrase == std::end(kPhrases) ? nullptr : phrase;
+}
+
 }  // namespace
 
 std::span<const VoiceDefines::Phrase> VoiceDefines::Phrases() { return kPhrases; }
 
-std::string VoiceDefines::GetVoiceStrByType(VOICE_TYPE type) {
-    const Phrase* phrase = std::ranges::find(kPhrases, type, &Phrase::type);
-    if (phrase == std::end(kPhrases)) return "";
-
+std::vector<std::string> VoiceDefines::Variants(VOICE_TYPE type) {
+    const Phrase* phrase = Find(type);
+    if (!phrase) return {};
     const std::string& language = ConfigMain::CurrentLanguage();
-    const int variants = language == "ru" ? phrase->variantsRu : language == "en" ? phrase->variantsEn : 1;
-    std::string path = phrase->path;
+    if (phrase->variantsEn == 0) return {phrase->path + ("-" + language)};
+    const int count = language == "ru" ? phrase->variantsRu : language == "en" ? phrase->variantsEn : 1;
+    std::vector<std::string> variants;
+    for (int variant = 1; variant <= count; ++variant) {
+        // The praises are numbered with two digits.
+        const std::string number = type == VOICE_TYPE::TRUE ? TwoDigits(variant) : std::to_string(variant);
+        variants.push_back(phrase->path + number + "-" + language);
+    }
+    return variants;
+}
+
+std::string VoiceDefines::GetVoiceStrByType(VOICE_TYPE type) {
+    const std::vector<std::string> variants = Variants(type);
+    if (variants.empty()) return "";
+    const int count = static_cast<int>(variants.size());
     if (type == VOICE_TYPE::TRUE) {
         // The child never hears the same praise twice in a row.
-        prevTrueId = UsefulFeatures::GenerateRndId(1, variants + 1, prevTrueId);
-        path += TwoDigits(prevTrueId);
-    } else if (phrase->variantsEn > 0) {
-        path = AnyVariant(path, variants);
+        prevTrueId = UsefulFeatures::GenerateRndId(1, count + 1, prevTrueId);
+        return variants[prevTrueId - 1];
     }
-    return path + "-" + language;
+    // A numbered phrase draws its variant even when it has one, as a play replays by its seed.
+    return Find(type)->variantsEn > 0 ? variants[random::Int(1, count + 1) - 1] : variants.front();
 }
 
 }  // namespace zimblora

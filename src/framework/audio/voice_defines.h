@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zimblora {
 
@@ -74,6 +75,8 @@ public:
     };
 
     static std::span<const Phrase> Phrases();
+    // Every variant that may be drawn, in this language: "Good/good_01-en" to "Good/good_07-en".
+    static std::vector<std::string> Variants(VOICE_TYPE type);
     // With a variant drawn now, and the language: "Good/good_04-en". "" for an id without a phrase.
     static std::string GetVoiceStrByType(VOICE_TYPE type);
     static float GetVolume() { return 1; }

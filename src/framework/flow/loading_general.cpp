@@ -17,17 +17,28 @@ bool LoadAtlas(const std::string& name) {
 }
 
 void PreloadMenu() {
-    const std::string menu = kMainMenuScene;
-    LoadAtlas(menu + "_GameButtons01-" + ConfigMain::CurrentLanguage());
-    LoadAtlas(menu + "_GameButtons02-" + ConfigMain::CurrentLanguage());
-    LoadAtlas(menu + "_General");
-    LoadAtlas(menu + "_Line");
+    for (const std::string& atlas : MenuAtlases()) LoadAtlas(atlas);
 }
 
 void PreloadLevel(const GameSceneController& level) {
-    SpriteTexturesController::LoadTexture(level.ImgBg(), "Images/Bg");
-    LoadAtlas(level.ArtName() + "_Atlas");
+    const LevelArt art = ArtOf(level);
+    SpriteTexturesController::LoadTexture(art.background, "Images/Bg");
+    LoadAtlas(art.atlas);
+    for (const std::string& letter : art.letterAtlases) {
+        if (LoadAtlas(letter)) break;
+    }
+}
 
+}  // namespace
+
+std::vector<std::string> MenuAtlases() {
+    const std::string menu = kMainMenuScene;
+    const std::string& language = ConfigMain::CurrentLanguage();
+    return {menu + "_GameButtons01-" + language, menu + "_GameButtons02-" + language, menu + "_General",
+            menu + "_Line"};
+}
+
+LevelArt ArtOf(const GameSceneController& level) {
     // In English a letter's atlas is named after the letter, not the scene.
     const int digit = level.LangId() - GameSceneController::kFirstDigit;
     std::string name = level.ArtName();
@@ -37,14 +48,15 @@ void PreloadLevel(const GameSceneController& level) {
                     ? TwoDigits(digit)
                     : GenerateAvailableLetter::GetLetters(GAMES_LANGUAGES::en)[level.LangId() - 1].strText);
     }
-    if (!LoadAtlas(name + "_AtlasLetter_" + ConfigMain::CurrentLanguage()))
-        LoadAtlas("Number_" + TwoDigits(digit) + "_Atlas");
+    return {.background = level.ImgBg(),
+            .atlas = level.ArtName() + "_Atlas",
+            .letterAtlases = {name + "_AtlasLetter_" + ConfigMain::CurrentLanguage(),
+                              "Number_" + TwoDigits(digit) + "_Atlas"}};
 }
-
-}  // namespace
 
 void Loading_General::GoTo(std::string sceneName) {
     SpriteTexturesController::removeAllTextures();
+    engine().resources.ChooseScene(sceneName.empty() ? kMainMenuScene : sceneName);
     sceneToLoad = std::move(sceneName);
     engine().scenes.Load(kLoadingScene);
 }
@@ -70,9 +82,21 @@ void Loading_General::Loading() {
     StartRoutine(Load());
 }
 
+// The target's pictures are decoded, and the scene opens, only once every file that it reads is at hand:
+// while they come the picture stays, and when they cannot come the game goes back to the menu instead.
 Routine Loading_General::Load() {
     ActivityIndicator::Start(ActivityIndicator::Style::inversedLarge);
     co_await NextFrame{};
+    for (;;) {
+        const Resources::Files files = engine().resources.sceneFiles(sceneToLoad);
+        if (files == Resources::Files::here) break;
+        if (files == Resources::Files::unreachable && sceneToLoad != kMainMenuScene) {
+            log::Error(sceneToLoad + " cannot have all its files, so the game goes back to the menu");
+            sceneToLoad = kMainMenuScene;
+            continue;
+        }
+        co_await NextFrame{};
+    }
     LoadTexture();
     async = engine().scenes.LoadAsync(sceneToLoad);
     async->allowSceneActivation = false;

@@ -40,6 +40,18 @@ private:
     double startTime = 0;
 };
 
+// The atlases that the loading scene decodes ahead for the menu.
+std::vector<std::string> MenuAtlases();
+
+// The pictures that the loading scene decodes ahead for a level: its background, its atlas, and its letter's
+// atlas under the first of the names that it may be baked under.
+struct LevelArt {
+    std::string background;  // in "Images/Bg"
+    std::string atlas;
+    std::vector<std::string> letterAtlases;
+};
+LevelArt ArtOf(const GameSceneController& level);
+
 // Marks the object with which the game starts.
 class StartUp final : public Behaviour {};
 

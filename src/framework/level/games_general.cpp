@@ -83,10 +83,11 @@ void GamesGeneral::OnBegin() {
     Invoke("AnimalsNameGeneration", 0.1f);
 }
 
-void GamesGeneral::PlayBgMusic() {
-    Audio().FadeMusicIn(static_cast<MUSIC_TYPE>(static_cast<int>(MUSIC_TYPE::GAME_1) +
-                                                engine().scenes.ActiveIndex() % kTuneCount));
+MUSIC_TYPE GamesGeneral::TuneOf(int sceneIndex) {
+    return static_cast<MUSIC_TYPE>(static_cast<int>(MUSIC_TYPE::GAME_1) + sceneIndex % kTuneCount);
 }
+
+void GamesGeneral::PlayBgMusic() { Audio().FadeMusicIn(TuneOf(engine().scenes.ActiveIndex())); }
 
 void GamesGeneral::PrepareAnimal() {
     const LettersController& letter = *GetLettersController();
@@ -161,7 +162,11 @@ void GamesGeneral::SetButtonsActive(bool isActive) {
 
 void GamesGeneral::LoadNextLevel() {
     CancelInvoke("LoadNextLevel");
-    if (!IsLetterEaterPending()) return Leave("OnLoadNextLevel");
+    if (!IsLetterEaterPending()) {
+        if (!isLeaving)
+            engine().resources.ChooseScene(ConfigMain::GetNextGameSceneName(engine().scenes.ActiveName()));
+        return Leave("OnLoadNextLevel");
+    }
     if (isLeaving || std::exchange(isLetterEaterStarted, true)) return;
     LogSceneEvent("StartLetterEater_");
     LetterEaterController::instance->StartLetterEater();

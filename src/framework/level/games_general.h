@@ -36,6 +36,8 @@ public:
     // The factor, 1 at most, that makes `size` fit the box; by default the view, less a margin.
     static float SetAutoSize(Vec2 size, Vec2 box);
     static float SetAutoSize(Vec2 size);
+    // The tune of the level at `sceneIndex` in the scene list.
+    static MUSIC_TYPE TuneOf(int sceneIndex);
 
     void ResetHelpTimer(float seconds) { Reinvoke("SetHelpTimer", seconds); }
     void StopHelpTimer() { CancelInvoke("SetHelpTimer"); }

@@ -41,14 +41,9 @@ void AddName(SceneObject& picture, const LetterShape& shape, const std::string& 
         ConfigMain::GetLevelStructBySceneName(ConfigMain::GetNextGameSceneName(SceneRecord().SceneName()));
 
     auto& name = picture.Add<AnimalsNameGenerator>();
-    if (digit < 0) {
-        name.letterSrtuct =
-            GenerateAvailableLetter::GetLetters(ConfigMain::CurrentEnumLanguage())[position - 1];
-        name.strAnimalName = animalName;
-    } else {
-        name.letterSrtuct = GenerateAvailableLetter::GetNumbers()[digit];
-        name.strAnimalName = (ConfigMain::IsRussian() ? kRussianNumbers : kEnglishNumbers)[digit];
-    }
+    name.letterSrtuct = AnimalsNameGenerator::LetterAt(position);
+    name.strAnimalName =
+        digit < 0 ? animalName : (ConfigMain::IsRussian() ? kRussianNumbers : kEnglishNumbers)[digit];
     name.isNextLetter = next->LangId() < GameSceneController::kFirstDigit;
     if (name.strAnimalName.find('\\') != std::string::npos) name.fontSize = kTwoLineFontSize;
     name.prefab_TextMesh = Plain<TextMesh>();

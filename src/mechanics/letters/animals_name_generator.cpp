@@ -1,5 +1,6 @@
 #include "mechanics/letters/animals_name_generator.h"
 
+#include "framework/config/config_main.h"
 #include "framework/level/depths.h"
 #include "framework/level/games_general.h"
 #include "framework/util/text.h"
@@ -21,6 +22,18 @@ float LevelScale() { return Level().object().WorldScale().x; }
 
 std::string AnimalsNameGenerator::GetVoiceLetterStr(const std::string& soundId, bool isLetter) {
     return isLetter ? "Letters/" + soundId + "_letter" : "Numbers/" + soundId;
+}
+
+LetterEaterStruct AnimalsNameGenerator::LetterAt(int position) {
+    const int digit = position - GameSceneController::kFirstDigit;
+    if (digit >= 0) return GenerateAvailableLetter::GetNumbers()[digit];
+    return GenerateAvailableLetter::GetLetters(ConfigMain::CurrentEnumLanguage())[position - 1];
+}
+
+std::vector<std::string> AnimalsNameGenerator::ClipsOf(const LetterEaterStruct& letter) {
+    if (!letter.isLetter) return {ClipPath(letter, ""), ClipPath(letter, "_task")};
+    return {GetVoiceLetterStr(letter.strSound, true), ClipPath(letter, "_1"), ClipPath(letter, "_2"),
+            ClipPath(letter, "_sound"), ClipPath(letter, "_task")};
 }
 
 const std::vector<LetterEaterStruct>& AnimalsNameGenerator::List_AvailableLetter() {

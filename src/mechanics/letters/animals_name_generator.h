@@ -27,13 +27,18 @@ public:
     // The scene's letter, then the others that the bonus stage offers.
     const std::vector<LetterEaterStruct>& List_AvailableLetter();
 
+    // What the level at `position` of the current language teaches.
+    static LetterEaterStruct LetterAt(int position);
+    // Every clip that names or asks for `letter`, as a level may play them.
+    static std::vector<std::string> ClipsOf(const LetterEaterStruct& letter);
+
     bool IsLetter() const { return letterSrtuct.isLetter; }
     static std::string GetVoiceLetterStr(const std::string& soundId, bool isLetter);
     std::string GetVoiceLetterStr() const { return GetVoiceLetterStr(letterSrtuct.strSound, IsLetter()); }
-    std::string GetVoiceLetterAndNameStr() const { return ClipPath(IsLetter() ? "_2" : ""); }
-    std::string GetVoiceMyNameStr() const { return IsLetter() ? ClipPath("_1") : ""; }
-    std::string GetVoiceSoundStr() const { return IsLetter() ? ClipPath("_sound") : ""; }
-    std::string GetVoiceTask() const { return ClipPath("_task"); }
+    std::string GetVoiceLetterAndNameStr() const { return ClipPath(letterSrtuct, IsLetter() ? "_2" : ""); }
+    std::string GetVoiceMyNameStr() const { return IsLetter() ? ClipPath(letterSrtuct, "_1") : ""; }
+    std::string GetVoiceSoundStr() const { return IsLetter() ? ClipPath(letterSrtuct, "_sound") : ""; }
+    std::string GetVoiceTask() const { return ClipPath(letterSrtuct, "_task"); }
 
     void OnCreate() override;
     void OnBegin() override;
@@ -44,8 +49,8 @@ private:
     static constexpr float showTime = 0.1f;     // between two characters popping in
     static constexpr float hideDelay = 0.075f;  // and dropping out
 
-    std::string ClipPath(const char* suffix) const {
-        return (IsLetter() ? "Letters/" : "Numbers/") + letterSrtuct.strSound + suffix;
+    static std::string ClipPath(const LetterEaterStruct& letter, const char* suffix) {
+        return (letter.isLetter ? "Letters/" : "Numbers/") + letter.strSound + suffix;
     }
     TextMesh& MakeCharacter(const std::string& character);
     static float WidthOf(Line& line);

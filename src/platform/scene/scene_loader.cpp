@@ -15,7 +15,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
 void SceneLoader::Step() {
     if (!pending_) return;
     // A scene is code, built when it opens behind the fade; only its files may have to be fetched ahead.
-    if (!engine().resources.isSceneAtHand(pending_->scene)) return;
+    if (engine().resources.sceneFiles(pending_->scene) != Resources::Files::here) return;
     pending_->progress = SceneLoad::kReady;
     if (!pending_->allowSceneActivation) return;
 

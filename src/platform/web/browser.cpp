@@ -32,8 +32,15 @@ int page::zimblora_start(int width, int height) {
     current->canvas = Vec2(width, height);
     Browser& browser = current->browser;
     browser.screen = {.size = current->canvas, .safeArea = {{0, 0}, current->canvas}};
-    browser.resources.isSceneAtHand = [](const std::string& scene) {
-        return page::scene_at_hand(scene.data(), static_cast<int>(scene.size())) != 0;
+    browser.resources.sceneFiles = [](const std::string& scene) {
+        switch (page::scene_at_hand(scene.data(), static_cast<int>(scene.size()))) {
+            case 1: return Resources::Files::here;
+            case 2: return Resources::Files::unreachable;
+            default: return Resources::Files::coming;
+        }
+    };
+    browser.resources.onSceneChosen = [](const std::string& scene) {
+        page::scene_chosen(scene.data(), static_cast<int>(scene.size()));
     };
     current->game = MakeGame(browser);
     return 1;

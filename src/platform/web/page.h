@@ -18,7 +18,7 @@
 
 namespace zimblora::page {
 
-inline constexpr int kContract = 2;
+inline constexpr int kContract = 3;
 // Frames a second of the sound that zimblora_mix hands, two channels.
 inline constexpr int kMixRate = 32000;
 // Bytes of a web reply at most; the page stops reading a longer one.
@@ -50,8 +50,11 @@ int ZIMBLORA_FROM_PAGE(language)(char* code, int capacity);
 void ZIMBLORA_FROM_PAGE(http_get)(int request, const char* url, int length, int timeLimit);
 void ZIMBLORA_FROM_PAGE(http_abort)(int request);
 
-// Whether every file that the scene needs is at hand. While it is not, the page fetches those first.
+// Where the files that the scene reads are: 1 all at hand, 0 on their way (the page fetches them first), 2
+// not all to be had, offline or failed.
 int ZIMBLORA_FROM_PAGE(scene_at_hand)(const char* scene, int length);
+// The player has chosen the scene that the game goes to next: its files come before any others.
+void ZIMBLORA_FROM_PAGE(scene_chosen)(const char* scene, int length);
 
 // The module's functions.
 

@@ -1,14 +1,30 @@
 // The game's files, streamed into memory so that the game reads them at once: first what it starts with, then
 // the scene it is about to open, then everything else in the background. Pictures of the scene at hand are
-// decoded ahead, so that a texture goes up in the frame that asks for it.
+// decoded ahead, so that a texture goes up in the frame that asks for it. The game never waits for a file: a
+// scene opens once all of its files are here, and one that is still missing reads as missing.
+//
+// While the network is gone (the browser says it is offline, or a fetch fails) the background rests, and the
+// file that failed is tried now and then, more rarely each time; it resumes when the browser is online again
+// or that file comes after all. The scene that the player chooses is still tried, from the network or the
+// service worker's copy, so that whatever is kept plays.
 
 const kParallel = 6;  // fetches at a time
-const kTries = 3;     // before a file that does not come is given up
+const kRetryMs = 1000;  // before a second try, when the browser says it is online
+const kFirstProbeMs = 2000;
+const kLastProbeMs = 30000;
+
+// What the page says of a scene's files, as the game reads it.
+export const kComing = 0;
+export const kHere = 1;
+export const kUnreachable = 2;
+
+const kMenu = 'MainMenu';  // the one scene that is no level
 
 // @2x pictures when the smaller side of the screen is over 768 device pixels, as the game picks them.
 export function density() { return Math.min(innerWidth, innerHeight) * devicePixelRatio > 768 ? '@2x' : ''; }
 
 const isImage = path => /\.(webp|png|jpe?g)$/i.test(path);
+const later = ms => new Promise(wake => setTimeout(wake, ms));
 
 // FNV-1a of every byte, and the length: the same picture from the store or from the game finds its bitmap.
 export function contentKey(bytes) {
@@ -24,13 +40,22 @@ export const decode = bytes =>
 export class FileStore {
     constructor() {
         this.files = new Map();    // path -> bytes
-        this.missing = new Set();  // paths that failed for good
+        this.missing = new Set();  // paths that the server does not have
+        this.failed = new Set();   // paths whose last fetch found no network
+        this.named = new Set();    // paths that the game asked for before they were here
         this.queue = [];           // paths to fetch, the most wanted first
+        this.urgent = new Set();   // those of the queue that the game waits for, fetched even offline
         this.fetching = new Set();
         this.waiters = [];       // checks run after each arrival; those that return true are done
         this.keys = new Map();   // path -> content key, for pictures
         this.ahead = new Map();  // content key -> {scene, bitmap (once decoded), promise}
         this.density = density();
+        this.resting = !navigator.onLine;  // the background waits for the network
+        this.probing = null;               // the failed file that is tried again while resting
+        this.probe = null;                 // the timer of its next try
+        this.probeMs = kFirstProbeMs;
+        addEventListener('online', () => this.resume());
+        addEventListener('offline', () => this.rest());
     }
 
     // Reads files.json, asking the server past any cache, as it names this build's files.
@@ -60,40 +85,40 @@ export class FileStore {
         });
     }
 
-    // For the file system: 'file', 'dir' or null; the size; the bytes, fetched now if they must be.
+    // Every file that `scene` may read: its own, and for a level those that any level may read.
+    needs(scene) {
+        const own = this.list.scenes[scene];
+        return this.pick(own && scene !== kMenu ? [...own, ...this.list.levels] : own);
+    }
+
+    // For the file system: 'file', 'dir' or null; the size; the bytes.
     kind(path) { return this.sizes.has(path) ? 'file' : this.folders.has(path) ? 'dir' : null; }
     size(path) { return this.files.get(path)?.length ?? this.sizes.get(path); }
 
+    // A file that is not here yet reads as missing, named once, and comes first in line for the next time.
     read(path) {
-        if (this.files.has(path) || this.missing.has(path)) return this.files.get(path) ?? null;
-        console.warn(`late file: ${path}`);
-        const request = new XMLHttpRequest();
-        request.open('GET', this.url(path), false);
-        // A synchronous request cannot ask for bytes, but it can take text of one byte a character.
-        request.overrideMimeType('text/plain; charset=x-user-defined');
-        try {
-            request.send();
-        } catch {
-            return null;
-        }
-        if (request.status !== 200) return this.gone(path);
-        const text = request.responseText;
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-        this.arrive(path, bytes);
-        return bytes;
+        const bytes = this.files.get(path);
+        if (bytes || this.missing.has(path)) return bytes ?? null;
+        if (!this.named.has(path)) console.error(`missing file: ${path} (not fetched yet)`);
+        this.named.add(path);
+        this.want([path]);
+        return null;
     }
 
     // Fetching.
 
-    // Puts `paths` first in line; resolves once each has arrived or failed.
+    // Puts `paths` first in line, those that failed too; resolves once each has arrived, or failed again.
     want(paths) {
         const wanted = new Set(paths);
+        for (const path of paths) {
+            this.urgent.add(path);
+            this.failed.delete(path);
+        }
         this.queue = [...paths, ...this.queue.filter(path => !wanted.has(path))];
         this.pump();
         return new Promise(resolve => {
             const check = () => {
-                if (!this.holds(paths)) return false;
+                if (!this.settled(paths)) return false;
                 resolve();
                 return true;
             };
@@ -101,10 +126,10 @@ export class FileStore {
         });
     }
 
-    // Everything else, behind whatever is wanted.
-    fetchTheRest() {
+    // Everything else, behind whatever is wanted: `first`, then the rest.
+    fetchTheRest(first = []) {
         const queued = new Set(this.queue);
-        this.queue.push(...this.pick(this.list.all).filter(path => !queued.has(path)));
+        this.queue.push(...new Set([...first, ...this.pick(this.list.all)].filter(path => !queued.has(path))));
         this.pump();
     }
 
@@ -112,10 +137,15 @@ export class FileStore {
     urls() { return [...this.files.keys(), ...this.fetching].map(path => this.url(path)); }
 
     holds(paths) { return paths.every(path => this.files.has(path) || this.missing.has(path)); }
+    settled(paths) { return paths.every(path => this.files.has(path) || this.missing.has(path) || this.failed.has(path)); }
 
+    // Starts what the line has room for: what the game waits for at any time, the background only while the
+    // network is there.
     pump() {
         while (this.fetching.size < kParallel && this.queue.length) {
-            const path = this.queue.shift();
+            const path = this.queue[0];
+            if (this.resting && !this.urgent.has(path)) break;
+            this.queue.shift();
             if (this.holds([path]) || this.fetching.has(path)) continue;
             this.fetching.add(path);
             this.fetchFile(path).finally(() => {
@@ -127,45 +157,87 @@ export class FileStore {
 
     async fetchFile(path) {
         const url = this.url(path);
+        this.failed.delete(path);
         for (let tries = 1;; tries++) {
             try {
                 const response = await fetch(url);
-                if (!response.ok) return this.gone(path);
+                if (!response.ok) return this.gone(path, response.status);
                 return this.arrive(path, new Uint8Array(await response.arrayBuffer()));
             } catch (error) {
-                if (tries === kTries) return this.gone(path, error.message);
-                await new Promise(wake => setTimeout(wake, 1000 * tries));
+                if (tries > 1 || this.resting || !navigator.onLine) return this.fail(path, error.message);
+                await later(kRetryMs);
             }
         }
     }
 
     arrive(path, bytes) {
         this.files.set(path, bytes);
+        this.urgent.delete(path);
+        if (this.probing === path) this.resume();  // the file that found no network has come after all
         this.settle();
     }
 
-    gone(path, why = 'not found') {
+    // The server has no such file: it never comes.
+    gone(path, why) {
         console.warn(`cannot fetch ${path}: ${why}`);
         this.missing.add(path);
+        this.urgent.delete(path);
+        this.settle();
+        return null;
+    }
+
+    // No network: the file goes back in line, behind what is wanted, and the background rests.
+    fail(path, why) {
+        if (!this.resting) console.warn(`cannot fetch ${path}: ${why}; the background rests until the network is back`);
+        this.failed.add(path);
+        this.urgent.delete(path);
+        const urgent = this.queue.findIndex(queued => !this.urgent.has(queued));
+        this.queue.splice(urgent < 0 ? this.queue.length : urgent, 0, path);
+        this.rest(path);
         this.settle();
         return null;
     }
 
     settle() { this.waiters = this.waiters.filter(check => !check()); }
 
+    // While the browser says it is online, the file that failed is tried again after a while, each time later.
+    rest(failedPath = null) {
+        this.resting = true;
+        if (failedPath && (this.probing === failedPath || !this.probing)) this.probing = failedPath;
+        if (this.probe || !navigator.onLine || !this.probing) return;
+        this.probe = setTimeout(() => {
+            this.probe = null;
+            this.probeMs = Math.min(2 * this.probeMs, kLastProbeMs);
+            if (this.resting && !this.holds([this.probing])) this.want([this.probing]);  // it alone goes
+        }, this.probeMs);
+    }
+
+    resume() {
+        clearTimeout(this.probe);
+        Object.assign(this, {resting: false, probe: null, probing: null, probeMs: kFirstProbeMs});
+        this.pump();
+    }
+
     // Scenes and their pictures.
 
-    // 1 once every file of the scene is here and its pictures are decoded; until then 0, and the scene comes
-    // first in line.
-    sceneAtHand(scene) {
-        if (this.visit?.scene !== scene) {
-            const visit = (this.visit = {scene, ready: false});
-            const paths = this.pick(this.list.scenes[scene]);
-            this.want(paths).then(() => this.decodeAhead(scene, paths)).then(() => (visit.ready = true));
-        }
-        if (!this.visit.ready) return 0;
-        this.visit = null;  // the game opens the scene now, so a later question is another visit
-        return 1;
+    // The player has chosen `scene`: its files come first, those that failed are tried again, and its pictures
+    // are decoded once they are here.
+    choose(scene) {
+        if (!this.list.scenes[scene]) return;
+        const paths = this.needs(scene);
+        const visit = (this.visit = {scene, state: kComing});
+        this.want(paths).then(() => {
+            if (!paths.every(path => this.files.has(path))) return (visit.state = kUnreachable);
+            return this.decodeAhead(scene, paths).then(() => (visit.state = kHere));
+        });
+    }
+
+    // kHere once every file that the scene may read is here and its pictures are decoded; kUnreachable when
+    // some cannot come; kComing until then.
+    sceneFiles(scene) {
+        if (!this.list.scenes[scene]) return kHere;  // the loading scene's are here before the game starts
+        if (this.visit?.scene !== scene) this.choose(scene);
+        return this.visit.state;
     }
 
     // Decodes the pictures among `paths`, and lets go of those of other scenes that the game never took.

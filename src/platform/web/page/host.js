@@ -177,10 +177,12 @@ async function boot() {
     const {game, drawing} = await failingAs('module', started);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
+    const menu = files.want(files.needs('MainMenu'));  // behind the first files
     await files.want(firstFiles);
     await files.decodeAhead('boot', firstFiles);
-    files.want(files.pick(files.list.scenes.MainMenu));  // while the start screen waits for a tap
-    files.fetchTheRest();  // behind it, so that a grown-up can watch the ring fill
+    await menu;  // before the tap, so that the menu never waits
+    // While the start screen waits for a tap, any level's files first, and a grown-up can watch the ring fill.
+    files.fetchTheRest(files.pick(files.list.levels));
     button.hidden = false;
     button.classList.add('beating');
     showKept().catch(error => console.warn(error.message));

@@ -46,7 +46,8 @@ export async function instantiate(module, canvas, memory, files) {
         http_get: (request, pointer, length, timeoutMs) =>
             http.get(request, memory.string(pointer, length), timeoutMs),
         http_abort: request => http.abort(request),
-        scene_at_hand: (pointer, length) => files.sceneAtHand(memory.string(pointer, length)),
+        scene_at_hand: (pointer, length) => files.sceneFiles(memory.string(pointer, length)),
+        scene_chosen: (pointer, length) => files.choose(memory.string(pointer, length)),
     };
     for (const name of ['texture_decode', 'texture_create', 'texture_write', 'texture_free', 'draw']) {
         zimblora[name] = drawing[name].bind(drawing);
