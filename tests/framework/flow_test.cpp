@@ -50,6 +50,44 @@ TEST(LoadingInBothLanguages, DecodesTheImagesOfItsTargetAndNoOthers) {
     }
 }
 
+// The page's answer for the target's files: coming until `hereAt` or `lostAt` seconds, then here or not to be
+// had. Whatever the loading scene decodes meanwhile would be read before its files are here.
+TEST(Loading, OpensItsTargetOnlyWithAllItsFilesAndGoesBackToTheMenuWhenTheyCannotCome) {
+    constexpr float kNever = 1e9f;
+    const struct {
+        float hereAt, lostAt;
+        const char* opens;
+        float openedAt;
+        int problems;
+    } rows[] = {
+        {0, kNever, "Letter_13L", 4.6f, 0},    // here at once: the loading scene's steps as ever
+        {7, kNever, "Letter_13L", 7.6f, 0},    // the picture stays until the files are here
+        {kNever, 2, kMainMenuScene, 4.6f, 1},  // they cannot come: back to the menu, with one line
+        {kNever, 6, kMainMenuScene, 6.6f, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hereAt);
+        TestGame game(Scenes());
+        engine().resources.sceneFiles = [&](const std::string& scene) {
+            if (scene != "Letter_13L") return Resources::Files::here;
+            const double now = engine().clock.time;
+            if (now >= row.lostAt) return Resources::Files::unreachable;
+            if (now < row.hereAt) {
+                for (const auto& entry : SpriteTexturesController::TexturesContainer())
+                    EXPECT_TRUE(entry.texture->name.starts_with("Loading"))
+                        << entry.texture->name << " at " << now;
+                return Resources::Files::coming;
+            }
+            return Resources::Files::here;
+        };
+        Loading_General::GoTo("Letter_13L");
+        ASSERT_TRUE(Leaves(game));
+        EXPECT_EQ(engine().scenes.ActiveName(), row.opens);
+        EXPECT_NEAR(engine().clock.time, row.openedAt, 0.15);
+        EXPECT_EQ(game.problems.size(), row.problems);
+    }
+}
+
 TEST(CameraFade, FadingOutStartsFromOpaqueEvenInTheMiddleOfAnotherFade) {
     TestGame game;
     CameraFadeController::CameraFadeIn({.delay = 0});

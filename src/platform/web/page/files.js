@@ -137,7 +137,9 @@ export class FileStore {
     urls() { return [...this.files.keys(), ...this.fetching].map(path => this.url(path)); }
 
     holds(paths) { return paths.every(path => this.files.has(path) || this.missing.has(path)); }
-    settled(paths) { return paths.every(path => this.files.has(path) || this.missing.has(path) || this.failed.has(path)); }
+    settled(paths) {
+        return paths.every(path => this.files.has(path) || this.missing.has(path) || this.failed.has(path));
+    }
 
     // Starts what the line has room for: what the game waits for at any time, the background only while the
     // network is there.
