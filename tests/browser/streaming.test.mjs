@@ -1,0 +1,132 @@
+// The files over a line of the tests' own: a first visit at three speeds, where the game never reads a file
+// that has not come and no task holds the page up, and a line cut in the middle of one, where no tile leads
+// to a dead end, the kept tiles still play and the page does not keep asking the network.
+
+import assert from "node:assert/strict";
+import path from "node:path";
+import {after, before, test} from "node:test";
+
+import {openLine} from "./line.mjs";
+import {launchBrowser, openGame, shot, sites, startGame, waitForLine} from "./support.mjs";
+
+let browser;
+before(async () => (browser = await launchBrowser()));
+after(async () => browser?.close());
+
+// Points on a 384x512 view: the six tiles of the menu's first three rows, and the house button.
+const kTiles = [{x: 100, y: 140}, {x: 284, y: 140}, {x: 100, y: 295}, {x: 284, y: 295}, {x: 100, y: 450},
+                {x: 284, y: 450}];
+const kHouse = {x: 25, y: 25};
+const kLevelStart = /^analytics: LevelStart_(\w+)$/;
+const kBackToMenu = /cannot have all its files, so the game goes back to the menu/;
+
+// The longest task on the page's main thread since its first touch.
+const watchLongTasks = (context) => context.addInitScript(() => {
+    window.longestTask = 0;
+    addEventListener("pointerdown", () => (window.touched = true), {capture: true, once: true});
+    new PerformanceObserver((list) => {
+        for (const task of list.getEntries()) {
+            if (window.touched) window.longestTask = Math.max(window.longestTask, task.duration);
+        }
+    }).observe({type: "longtask"});
+});
+
+const count = (game, pattern) => game.lines.filter((line) => pattern.test(line)).length;
+
+// Waits until the menu shows again, as it did in `menu`.
+async function waitForMenu(game, menu, seconds = 30) {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+        if (!(await shot(game.page)).differsFrom(menu, kTiles[0], 40)) return;
+        await game.page.waitForTimeout(100);
+    }
+    await game.page.screenshot({path: "streaming-failure.png"});
+    throw new Error(`the menu did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
+}
+
+for (const megabits of [20, 5, 1.5]) test(`at ${megabits} Mbit/s a first visit reaches its level without a late \
+file or a long task`, async () => {
+    const line = await openLine(path.join(sites, "en"), {bitsPerSecond: megabits * 1e6, latencyMs: 40});
+    const context = await browser.newContext({viewport: {width: 768, height: 1024}, deviceScaleFactor: 2,
+                                              hasTouch: true, isMobile: true, serviceWorkers: "allow"});
+    await watchLongTasks(context);
+    const game = await openGame(browser, line.url, {context});
+    const opened = Date.now();
+    // On a slow line the page and the menu's files take longer than startGame waits for the button.
+    await game.page.waitForFunction(() => document.getElementById("play")?.hidden === false, null,
+                                    {timeout: 180000});
+    await startGame(game);
+    const started = Date.now();
+    game.fingers.scale = 2;
+    await game.page.waitForTimeout(6000);  // the loading scene holds at least 4.6 s
+    const tapped = Date.now();
+    await game.fingers.tap(kTiles[0].x, kTiles[0].y);
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 120);
+    const level = Date.now();
+    await game.page.waitForTimeout(3000);
+    const longest = await game.page.evaluate(() => window.longestTask);
+    console.log(`${megabits} Mbit/s: the start button after ${(started - opened) / 1000} s, from a tile to ` +
+                `its level ${(level - tapped) / 1000} s, the longest task after the first tap ${longest} ms`);
+    assert.deepEqual(game.lines.filter((text) => /missing file|page error/.test(text)), []);
+    assert.ok(longest <= 200, `a task of ${longest} ms held the page up`);
+    await context.close();
+    await line.close();
+});
+
+test("a line cut in a first visit leaves no tile that leads nowhere, and offline the page rests", async () => {
+    const line = await openLine(path.join(sites, "en"), {bitsPerSecond: 5e6, latencyMs: 20});
+    const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
+                                              hasTouch: true, isMobile: true, serviceWorkers: "allow"});
+    // A parent has once said no to the rate prompt, which would otherwise cover the menu on a third visit.
+    await context.addInitScript(() => localStorage.setItem("zimblora/preferences-en.json", '{"RateNotShow": 1}'));
+    const game = await openGame(browser, line.url, {context});
+    const {page, fingers} = game;
+    await startGame(game);
+    await page.waitForTimeout(6000);
+    const menu = await shot(page);
+    await fingers.tap(kTiles[0].x, kTiles[0].y);
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
+    await page.waitForTimeout(1000);  // the service worker keeps what passed
+    await fingers.tap(kHouse.x, kHouse.y);
+    await waitForMenu(game, menu);
+
+    // The line goes while the next tile's files come: the game goes back to the menu.
+    await fingers.tap(kTiles[5].x, kTiles[5].y);
+    await page.waitForTimeout(300);
+    line.cut();
+    const cut = Date.now();
+    await waitForLine(game, kBackToMenu);
+    await waitForMenu(game, menu);
+    console.log(`from a cut line to the menu again: ${(Date.now() - cut) / 1000} s`);
+
+    // Offline, from the service worker's copy: each tile opens a whole scene or leads back to the menu.
+    await game.context.setOffline(true);
+    await page.reload();
+    game.lines.length = 0;
+    let failed = 0;
+    page.on("requestfailed", () => ++failed);
+    await startGame(game);
+    await page.waitForTimeout(6000);
+    const outcomes = [];
+    for (const tile of [...kTiles.slice(1), kTiles[0]]) {
+        const [levels, backs] = [count(game, kLevelStart), count(game, kBackToMenu)];
+        await fingers.tap(tile.x, tile.y);
+        for (const end = Date.now() + 60000; count(game, kLevelStart) === levels && count(game, kBackToMenu) === backs;) {
+            assert.ok(Date.now() < end, "a tile led to a loading screen that never ends");
+            await page.waitForTimeout(100);
+        }
+        const opened = count(game, kLevelStart) > levels;
+        outcomes.push(opened ? game.lines.findLast((text) => kLevelStart.test(text)).match(kLevelStart)[1] : "menu");
+        if (opened) {
+            await page.waitForTimeout(1500);
+            await fingers.tap(kHouse.x, kHouse.y);
+        }
+        await waitForMenu(game, menu);
+    }
+    console.log(`offline, the tiles led to: ${outcomes.join(", ")}; ${failed} fetches failed`);
+    assert.equal(outcomes.at(-1), "Letter_1A", "the kept tile plays");
+    assert.ok(outcomes.includes("menu"), "some tile had not been kept, and led back to the menu");
+    assert.deepEqual(game.lines.filter((text) => /missing file|page error/.test(text)), []);
+    assert.ok(failed < 100, `${failed} fetches failed while offline`);
+    await game.context.close();
+    await line.close();
+});
