@@ -16,17 +16,23 @@ bool LoadAtlas(const std::string& name) {
     return SpriteTexturesController::LoadTexture(name, SpriteTexturesController::kAtlasFolder) != nullptr;
 }
 
-void PreloadMenu() {
-    for (const std::string& atlas : MenuAtlases()) LoadAtlas(atlas);
-}
-
-void PreloadLevel(const GameSceneController& level) {
-    const LevelArt art = ArtOf(level);
-    SpriteTexturesController::LoadTexture(art.background, "Images/Bg");
-    LoadAtlas(art.atlas);
-    for (const std::string& letter : art.letterAtlases) {
-        if (LoadAtlas(letter)) break;
+// The target's pictures, to be decoded one a frame, so that no frame holds the page up for long.
+std::vector<std::function<void()>> Preloads(const std::string& scene) {
+    const GameSceneController* level = ConfigMain::GetLevelStructBySceneName(scene);
+    std::vector<std::function<void()>> preloads;
+    if (!level) {
+        for (const std::string& atlas : MenuAtlases()) preloads.emplace_back([atlas] { LoadAtlas(atlas); });
+        return preloads;
     }
+    const LevelArt art = ArtOf(*level);
+    preloads.emplace_back([art] { SpriteTexturesController::LoadTexture(art.background, "Images/Bg"); });
+    preloads.emplace_back([art] { LoadAtlas(art.atlas); });
+    preloads.emplace_back([art] {
+        for (const std::string& letter : art.letterAtlases) {
+            if (LoadAtlas(letter)) break;
+        }
+    });
+    return preloads;
 }
 
 }  // namespace
@@ -97,7 +103,10 @@ Routine Loading_General::Load() {
         }
         co_await NextFrame{};
     }
-    LoadTexture();
+    for (const auto& preload : Preloads(sceneToLoad)) {
+        preload();
+        co_await NextFrame{};
+    }
     async = engine().scenes.LoadAsync(sceneToLoad);
     async->allowSceneActivation = false;
     StartRoutine(LoadingLevel());
@@ -108,12 +117,6 @@ Routine Loading_General::LoadingLevel() {
     const auto shown = static_cast<float>(engine().clock.time - startTime);
     CameraFadeController::CameraFadeIn(
         {.delay = std::max(delayTime - shown, 0.f), .listener = object(), .onComplete = "ActivateScene"});
-}
-
-void Loading_General::LoadTexture() {
-    if (std::exchange(isTextureLoaded, true)) return;
-    const GameSceneController* level = ConfigMain::GetLevelStructBySceneName(sceneToLoad);
-    level ? PreloadLevel(*level) : PreloadMenu();
 }
 
 void BuildLoadingScene() {

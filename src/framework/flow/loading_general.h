@@ -32,10 +32,8 @@ private:
     void Loading();
     Routine Load();
     Routine LoadingLevel();
-    void LoadTexture();
     void ActivateScene() { async->allowSceneActivation = true; }
 
-    bool isTextureLoaded = false;
     std::shared_ptr<SceneLoad> async;
     double startTime = 0;
 };

@@ -196,7 +196,7 @@ async function runHarness(browser, site, job, [width, height, scale]) {
     const outcome = await page.evaluate(() => window.outcome);
     await context.close();
     if (outcome.error) throw new Error(`${job}: ${outcome.error}\n${lines.slice(-10).join("\n")}`);
-    return {...outcome, lateFiles: lines.filter((line) => line.startsWith("late file")).length};
+    return {...outcome, lateFiles: lines.filter((line) => line.startsWith("missing file")).length};
 }
 
 // Every level of the language once, from its menu tile, timed after its fade-in.
