@@ -126,7 +126,8 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     assert.equal(outcomes.at(-1), "Letter_1A", "the kept tile plays");
     assert.ok(outcomes.includes("menu"), "some tile had not been kept, and led back to the menu");
     assert.deepEqual(game.lines.filter((text) => /missing file|page error/.test(text)), []);
-    assert.ok(failed < 100, `${failed} fetches failed while offline`);
+    // A tile tries its scene's files once each; the background, resting, tries none of the hundreds left.
+    assert.ok(failed <= 40 * outcomes.length, `${failed} fetches failed while offline`);
     await game.context.close();
     await line.close();
 });
