@@ -33,6 +33,32 @@ const watchLongTasks = (context) => context.addInitScript(() => {
 
 const count = (game, pattern) => game.lines.filter((line) => pattern.test(line)).length;
 
+// Taps a tile until the menu takes the tap, which it names once its fade is over; returns when it took it.
+async function tapTile(game, tile, scene) {
+    const named = new RegExp(`^${scene}$`);
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+        const tapped = Date.now();
+        await game.fingers.tap(tile.x, tile.y);
+        for (const wait = Date.now() + 2000; Date.now() < wait;) {
+            if (count(game, named)) return tapped;
+            await game.page.waitForTimeout(50);
+        }
+    }
+    throw new Error(`the menu did not take a tap on ${scene}`);
+}
+
+// Waits until the loading picture, as it shows at `loading`, has given way to the menu and its fade is over.
+async function waitForFirstMenu(game, loading, seconds = 60) {
+    let previous = loading;
+    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+        await game.page.waitForTimeout(200);
+        const now = await shot(game.page);
+        if (now.differsFrom(loading, kTiles[0], 40) && !now.differsFrom(previous, kTiles[0], 5)) return now;
+        previous = now;
+    }
+    throw new Error(`the menu did not show in ${seconds} s`);
+}
+
 // Waits until the menu shows again, as it did in `menu`.
 async function waitForMenu(game, menu, seconds = 30) {
     for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
@@ -57,9 +83,7 @@ file or a long task`, async () => {
     await startGame(game);
     const started = Date.now();
     game.fingers.scale = 2;
-    await game.page.waitForTimeout(6000);  // the loading scene holds at least 4.6 s
-    const tapped = Date.now();
-    await game.fingers.tap(kTiles[0].x, kTiles[0].y);
+    const tapped = await tapTile(game, kTiles[0], "Letter_1A");  // no picture is taken: it would cost tasks
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 120);
     const level = Date.now();
     await game.page.waitForTimeout(3000);
@@ -81,8 +105,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     const game = await openGame(browser, line.url, {context});
     const {page, fingers} = game;
     await startGame(game);
-    await page.waitForTimeout(6000);
-    const menu = await shot(page);
+    const menu = await waitForFirstMenu(game, await shot(page));
     await fingers.tap(kTiles[0].x, kTiles[0].y);
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
     await page.waitForTimeout(1000);  // the service worker keeps what passed
@@ -105,7 +128,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     let failed = 0;
     page.on("requestfailed", () => ++failed);
     await startGame(game);
-    await page.waitForTimeout(6000);
+    await waitForFirstMenu(game, await shot(page));
     const outcomes = [];
     for (const tile of [...kTiles.slice(1), kTiles[0]]) {
         const [levels, backs] = [count(game, kLevelStart), count(game, kBackToMenu)];
