@@ -17,6 +17,9 @@ after(async () => browser?.close());
 const kTiles = [{x: 100, y: 140}, {x: 284, y: 140}, {x: 100, y: 295}, {x: 284, y: 295}, {x: 100, y: 450},
                 {x: 284, y: 450}];
 const kHouse = {x: 25, y: 25};
+// The longest task allowed after the first tap: 200 ms, more when the machine is busy with other work
+// (LONGEST_TASK_MS).
+const kLongestTaskMs = Number(process.env.LONGEST_TASK_MS ?? 200);
 const kLevelStart = /^analytics: LevelStart_(\w+)$/;
 const kBackToMenu = /cannot have all its files, so the game goes back to the menu/;
 
@@ -59,6 +62,16 @@ async function waitForFirstMenu(game, loading, seconds = 60) {
     throw new Error(`the menu did not show in ${seconds} s`);
 }
 
+// Taps the house button until the menu shows again, as it did in `menu`: a level takes it only once it has
+// faded in.
+async function goHome(game, menu) {
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+        await game.fingers.tap(kHouse.x, kHouse.y);
+        if (await waitForMenu(game, menu, 8).then(() => true, () => false)) return;
+    }
+    throw new Error("the house button did not lead to the menu");
+}
+
 // Waits until the menu shows again, as it did in `menu`.
 async function waitForMenu(game, menu, seconds = 30) {
     for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
@@ -91,7 +104,8 @@ file or a long task`, async () => {
     console.log(`${megabits} Mbit/s: the start button after ${(started - opened) / 1000} s, from a tile to ` +
                 `its level ${(level - tapped) / 1000} s, the longest task after the first tap ${longest} ms`);
     assert.deepEqual(game.lines.filter((text) => /missing file|page error/.test(text)), []);
-    assert.ok(longest <= 200, `a task of ${longest} ms held the page up`);
+    // 120 to 160 ms on a quiet machine; a synchronous read of a late file held it up for seconds.
+    assert.ok(longest <= kLongestTaskMs, `a task of ${longest} ms held the page up`);
     await context.close();
     await line.close();
 });
@@ -109,8 +123,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     await fingers.tap(kTiles[0].x, kTiles[0].y);
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
     await page.waitForTimeout(1000);  // the service worker keeps what passed
-    await fingers.tap(kHouse.x, kHouse.y);
-    await waitForMenu(game, menu);
+    await goHome(game, menu);
 
     // The line goes while the next tile's files come: the game goes back to the menu.
     await fingers.tap(kTiles[5].x, kTiles[5].y);
@@ -139,11 +152,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
         }
         const opened = count(game, kLevelStart) > levels;
         outcomes.push(opened ? game.lines.findLast((text) => kLevelStart.test(text)).match(kLevelStart)[1] : "menu");
-        if (opened) {
-            await page.waitForTimeout(1500);
-            await fingers.tap(kHouse.x, kHouse.y);
-        }
-        await waitForMenu(game, menu);
+        await (opened ? goHome(game, menu) : waitForMenu(game, menu));
     }
     console.log(`offline, the tiles led to: ${outcomes.join(", ")}; ${failed} fetches failed`);
     assert.equal(outcomes.at(-1), "Letter_1A", "the kept tile plays");
