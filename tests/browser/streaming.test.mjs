@@ -130,7 +130,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     await page.waitForTimeout(300);
     line.cut();
     const cut = Date.now();
-    await waitForLine(game, kBackToMenu);
+    await waitForLine(game, kBackToMenu, 60);  // 22 to 25 s here, while the page tries the files again
     await waitForMenu(game, menu);
     console.log(`from a cut line to the menu again: ${(Date.now() - cut) / 1000} s`);
 
