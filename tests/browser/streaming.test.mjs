@@ -7,16 +7,16 @@ import path from "node:path";
 import {after, before, test} from "node:test";
 
 import {openLine} from "./line.mjs";
-import {launchBrowser, openGame, shot, sites, startGame, waitForLine} from "./support.mjs";
+import {goHome, kFirstTile, launchBrowser, openGame, shot, sites, startGame, tapTile, waitForFirstMenu,
+        waitForLine, waitForMenu} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
-// Points on a 384x512 view: the six tiles of the menu's first three rows, and the house button.
-const kTiles = [{x: 100, y: 140}, {x: 284, y: 140}, {x: 100, y: 295}, {x: 284, y: 295}, {x: 100, y: 450},
+// Points on a 384x512 view: the six tiles of the menu's first three rows.
+const kTiles = [kFirstTile, {x: 284, y: 140}, {x: 100, y: 295}, {x: 284, y: 295}, {x: 100, y: 450},
                 {x: 284, y: 450}];
-const kHouse = {x: 25, y: 25};
 // The longest task allowed after the first tap: 200 ms, more when the machine is busy with other work
 // (LONGEST_TASK_MS).
 const kLongestTaskMs = Number(process.env.LONGEST_TASK_MS ?? 200);
@@ -35,52 +35,6 @@ const watchLongTasks = (context) => context.addInitScript(() => {
 });
 
 const count = (game, pattern) => game.lines.filter((line) => pattern.test(line)).length;
-
-// Taps a tile until the menu takes the tap, which it names once its fade is over; returns when it took it.
-async function tapTile(game, tile, scene) {
-    const named = new RegExp(`^${scene}$`);
-    for (const end = Date.now() + 60000; Date.now() < end;) {
-        const tapped = Date.now();
-        await game.fingers.tap(tile.x, tile.y);
-        for (const wait = Date.now() + 2000; Date.now() < wait;) {
-            if (count(game, named)) return tapped;
-            await game.page.waitForTimeout(50);
-        }
-    }
-    throw new Error(`the menu did not take a tap on ${scene}`);
-}
-
-// Waits until the loading picture, as it shows at `loading`, has given way to the menu and its fade is over.
-async function waitForFirstMenu(game, loading, seconds = 60) {
-    let previous = loading;
-    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
-        await game.page.waitForTimeout(200);
-        const now = await shot(game.page);
-        if (now.differsFrom(loading, kTiles[0], 40) && !now.differsFrom(previous, kTiles[0], 5)) return now;
-        previous = now;
-    }
-    throw new Error(`the menu did not show in ${seconds} s`);
-}
-
-// Taps the house button until the menu shows again, as it did in `menu`: a level takes it only once it has
-// faded in.
-async function goHome(game, menu) {
-    for (const end = Date.now() + 60000; Date.now() < end;) {
-        await game.fingers.tap(kHouse.x, kHouse.y);
-        if (await waitForMenu(game, menu, 8).then(() => true, () => false)) return;
-    }
-    throw new Error("the house button did not lead to the menu");
-}
-
-// Waits until the menu shows again, as it did in `menu`.
-async function waitForMenu(game, menu, seconds = 30) {
-    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
-        if (!(await shot(game.page)).differsFrom(menu, kTiles[0], 40)) return;
-        await game.page.waitForTimeout(100);
-    }
-    await game.page.screenshot({path: "streaming-failure.png"});
-    throw new Error(`the menu did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
-}
 
 for (const megabits of [20, 5, 1.5]) test(`at ${megabits} Mbit/s a first visit reaches its level without a late \
 file or a long task`, async () => {

@@ -63,6 +63,64 @@ export async function startGame(game) {
     await game.page.waitForFunction(() => !document.getElementById("start"), null, {timeout: 10000});
 }
 
+// Points on a 384x512 view, where the game fills the page (times `fingers.scale` on a larger one): the menu's
+// first tile, and the house button of a level.
+export const kFirstTile = {x: 100, y: 140};
+export const kHouse = {x: 25, y: 25};
+
+const scaled = (game, {x, y}) => ({x: x * game.fingers.scale, y: y * game.fingers.scale});
+
+// Waits until the loading picture, as it shows at `loading`, has given way to the menu and its fade is over;
+// returns the menu's picture.
+export async function waitForFirstMenu(game, loading, seconds = 60) {
+    const at = scaled(game, kFirstTile);
+    let previous = loading;
+    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+        await game.page.waitForTimeout(200);
+        const now = await shot(game.page);
+        if (now.differsFrom(loading, at, 40) && !now.differsFrom(previous, at, 5)) return now;
+        previous = now;
+    }
+    throw new Error(`the menu did not show in ${seconds} s`);
+}
+
+// Waits until the menu shows again, as it did in `menu`.
+export async function waitForMenu(game, menu, seconds = 30) {
+    const at = scaled(game, kFirstTile);
+    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+        if (!(await shot(game.page)).differsFrom(menu, at, 40)) return;
+        await game.page.waitForTimeout(100);
+    }
+    await game.page.screenshot({path: path.join(sites, "menu-not-shown.png")});
+    throw new Error(`the menu did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
+}
+
+// Taps the house button until the menu shows again, as it did in `menu`: a level takes it only once it has
+// faded in.
+export async function goHome(game, menu) {
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+        await game.fingers.tap(kHouse.x, kHouse.y);
+        if (await waitForMenu(game, menu, 8).then(() => true, () => false)) return;
+    }
+    throw new Error("the house button did not lead to the menu");
+}
+
+// Taps `tile` until the menu takes the tap, which it says by naming `scene` once its fade is over; returns when
+// it took it.
+export async function tapTile(game, tile, scene) {
+    const named = (line) => line === scene;
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+        const tapped = Date.now();
+        const before = game.lines.filter(named).length;
+        await game.fingers.tap(tile.x, tile.y);
+        for (const wait = Date.now() + 2000; Date.now() < wait;) {
+            if (game.lines.filter(named).length > before) return tapped;
+            await game.page.waitForTimeout(50);
+        }
+    }
+    throw new Error(`the menu did not take a tap on ${scene}`);
+}
+
 // A screenshot as pixels, to say what it shows.
 export async function shot(page) {
     const png = await page.screenshot();
