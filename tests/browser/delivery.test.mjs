@@ -1,6 +1,7 @@
 // What a family's visits fetch: a new build on the next visit, fetching only what changed and keeping one copy
-// of each file, with no reload that hangs; the settings as the server has them now; the ring around the start
-// button, full once the whole game is kept; and the module again when its download breaks off.
+// of each file (and none of another build), with no reload that hangs; the settings as the server has them
+// now; the ring around the start button, full once the whole game is kept; and the module again when its
+// download breaks off.
 
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
@@ -75,8 +76,14 @@ test("an update shows on the next visit, fetches only what changed, and keeps on
     assert.deepEqual(wanted.filter((url) => !kept.has(url)), [], "the ring is full with all of the game kept");
     const before = await shot(game.page);
 
-    const sentBefore = line.sent.length;
     await line.swap(b);
+    // Build A's worker, still in charge, hands on a file of build B but does not keep it.
+    const picture = list(b).all.find((file) => file.path === "Images/Loading-en.webp").address;
+    const status = await game.page.evaluate((url) => fetch(url, {cache: "no-store"}).then((reply) => reply.status),
+                                            picture);
+    assert.equal(status, 200);
+    assert.ok(!(await cached(game)).includes(`/${picture}`), "a worker kept a file of another build");
+    const sentBefore = line.sent.length;
     for (const wait of ["commit", "load"]) {  // the second comes as the new worker takes over
         const start = Date.now();
         await game.page.reload({waitUntil: wait});
@@ -84,7 +91,6 @@ test("an update shows on the next visit, fetches only what changed, and keeps on
         assert.ok(Date.now() - start < kSeconds * 1000, `a reload took ${Date.now() - start} ms`);
     }
     const shown = await game.page.evaluate(() => new URL(document.getElementById("picture").src).pathname);
-    const picture = list(b).all.find((file) => file.path === "Images/Loading-en.webp").address;
     assert.equal(shown, `/${picture}`);
     const after = await shot(game.page);
     assert.ok(after.differsFrom(before, {x: 192, y: 100}, 60), "the start screen shows the new picture");

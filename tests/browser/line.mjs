@@ -1,9 +1,9 @@
-// A line between the browser and a site, of the tests' own: it can be slow, late, cut and mended, and the
-// site behind it can be swapped for another build. Chromium's own network emulation does not slow what a
+// A line between the browser and a site, of the tests' own: it can be slow, late, cut, hung and mended, and
+// the site behind it can be swapped for another build. Chromium's own network emulation does not slow what a
 // service worker fetches, so the line is shaped here, on the server's side.
 //
 //   const line = await openLine("build-web/en", {bitsPerSecond: 5e6, latencyMs: 40});
-//   line.url; line.cut(); line.mend(); await line.swap(otherFolder); line.sent; await line.close();
+//   line.url; line.cut(); line.hang(); line.mend(); await line.swap(otherFolder); line.sent; await line.close();
 
 import http from "node:http";
 
@@ -17,6 +17,7 @@ const later = (ms) => new Promise((wake) => setTimeout(wake, ms));
 export async function openLine(folder, {bitsPerSecond = Infinity, latencyMs = 0, extras = {}} = {}) {
     let site = await serve(folder, 0, extras);
     let isCut = false;
+    let isHung = false;
     let freeAt = 0;  // when the line has sent what it was given
     const sockets = new Set();
     const sent = [];  // {path, status, bytes, encoding} of each reply, once it has gone whole
@@ -30,6 +31,7 @@ export async function openLine(folder, {bitsPerSecond = Infinity, latencyMs = 0,
     const server = http.createServer(async (request, reply) => {
         if (latencyMs) await later(latencyMs);
         if (isCut) return request.socket.destroy();
+        if (isHung) return;  // never answered
         const upstream = http.request({port: site.address().port, path: request.url, method: request.method,
                                        headers: request.headers}, async (answer) => {
             reply.writeHead(answer.statusCode, answer.headers);
@@ -38,6 +40,7 @@ export async function openLine(folder, {bitsPerSecond = Infinity, latencyMs = 0,
                 for (let at = 0; at < data.length; at += kChunk) {
                     const chunk = data.subarray(at, at + kChunk);
                     await cross(chunk.length);
+                    while (isHung && !isCut) await later(100);
                     if (isCut || reply.destroyed) return answer.destroy();
                     reply.write(chunk);
                     bytes += chunk.length;
@@ -65,7 +68,9 @@ export async function openLine(folder, {bitsPerSecond = Infinity, latencyMs = 0,
             isCut = true;
             for (const socket of sockets) socket.destroy();
         },
-        mend() { isCut = false; },
+        // Nothing more comes, and nothing says so: a request is taken and never answered, a reply stops.
+        hang() { isHung = true; },
+        mend() { isCut = isHung = false; },
         // Serves another build at the same address, as a host does after an update.
         async swap(otherFolder) {
             const old = site;

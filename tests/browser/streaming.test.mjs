@@ -3,6 +3,7 @@
 // to a dead end, the kept tiles still play and the page does not keep asking the network.
 
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
@@ -21,6 +22,7 @@ const kTiles = [kFirstTile, {x: 284, y: 140}, {x: 100, y: 295}, {x: 284, y: 295}
 // (LONGEST_TASK_MS).
 const kLongestTaskMs = Number(process.env.LONGEST_TASK_MS ?? 200);
 const kLevelStart = /^analytics: LevelStart_(\w+)$/;
+const listing = JSON.parse(fs.readFileSync(path.join(sites, "en", "files.json"), "utf8"));
 const kBackToMenu = /cannot have all its files, so the game goes back to the menu/;
 
 // The longest task on the page's main thread since its first touch.
@@ -33,6 +35,20 @@ const watchLongTasks = (context) => context.addInitScript(() => {
         }
     }).observe({type: "longtask"});
 });
+
+// Waits until the service worker has kept every file that `scene` reads on a plain-picture screen.
+async function waitForKept(page, scene) {
+    const addresses = [...listing.scenes[scene], ...listing.levels].filter((file) => !file.path.includes("@2x."))
+                          .map((file) => file.address);
+    const kept = () => page.evaluate(async (wanted) => {
+        const cache = await caches.open(`zimblora ${(await navigator.serviceWorker.ready).scope}`);
+        return (await Promise.all(wanted.map((address) => cache.match(address)))).every(Boolean);
+    }, addresses);
+    for (const end = Date.now() + 30000; !(await kept());) {
+        assert.ok(Date.now() < end, `the service worker did not keep the files of ${scene}`);
+        await page.waitForTimeout(100);
+    }
+}
 
 const count = (game, pattern) => game.lines.filter((line) => pattern.test(line)).length;
 
@@ -50,7 +66,7 @@ file or a long task`, async () => {
     await startGame(game);
     const started = Date.now();
     game.fingers.scale = 2;
-    const tapped = await tapTile(game, kTiles[0], "Letter_1A");  // no picture is taken: it would cost tasks
+    const {tapped} = await tapTile(game, kTiles[0], "Letter_1A");  // no picture is taken: it would cost tasks
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 120);
     const level = Date.now();
     await game.page.waitForTimeout(3000);
@@ -64,29 +80,30 @@ file or a long task`, async () => {
     await line.close();
 });
 
-test("a line cut in a first visit leaves no tile that leads nowhere, and offline the page rests", async () => {
+test("a line that hangs in a first visit leaves no tile that leads nowhere, and offline the page rests", async () => {
     const line = await openLine(path.join(sites, "en"), {bitsPerSecond: 5e6, latencyMs: 20});
     const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
                                               hasTouch: true, isMobile: true, serviceWorkers: "allow"});
     // A parent has once said no to the rate prompt, which would otherwise cover the menu on a third visit.
     await context.addInitScript(() => localStorage.setItem("zimblora/preferences-en.json", '{"RateNotShow": 1}'));
     const game = await openGame(browser, line.url, {context});
-    const {page, fingers} = game;
+    const {page} = game;
     await startGame(game);
     const menu = await waitForFirstMenu(game, await shot(page));
-    await fingers.tap(kTiles[0].x, kTiles[0].y);
+    await tapTile(game, kTiles[0], "Letter_1A");
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
-    await page.waitForTimeout(1000);  // the service worker keeps what passed
+    await waitForKept(page, "Letter_1A");
     await goHome(game, menu);
 
-    // The line goes while the next tile's files come: the game goes back to the menu.
-    await fingers.tap(kTiles[5].x, kTiles[5].y);
-    await page.waitForTimeout(300);
-    line.cut();
-    const cut = Date.now();
-    await waitForLine(game, kBackToMenu, 60);  // 22 to 25 s here, while the page tries the files again
+    // The line hangs, as a weak signal does, without a word: a tile whose files cannot come leads back to the
+    // menu.
+    line.hang();
+    const hung = Date.now();
+    const {tapped} = await tapTile(game, kTiles[5]);
+    await waitForLine(game, kBackToMenu, 20);
     await waitForMenu(game, menu);
-    console.log(`from a cut line to the menu again: ${(Date.now() - cut) / 1000} s`);
+    console.log(`from a hanging line to the menu again: ${(Date.now() - hung) / 1000} s, from the tap that the ` +
+                `menu took ${(Date.now() - tapped) / 1000} s`);
 
     // Offline, from the service worker's copy: each tile opens a whole scene or leads back to the menu.
     await game.context.setOffline(true);
@@ -99,7 +116,7 @@ test("a line cut in a first visit leaves no tile that leads nowhere, and offline
     const outcomes = [];
     for (const tile of [...kTiles.slice(1), kTiles[0]]) {
         const [levels, backs] = [count(game, kLevelStart), count(game, kBackToMenu)];
-        await fingers.tap(tile.x, tile.y);
+        await tapTile(game, tile);
         for (const end = Date.now() + 60000; count(game, kLevelStart) === levels && count(game, kBackToMenu) === backs;) {
             assert.ok(Date.now() < end, "a tile led to a loading screen that never ends");
             await page.waitForTimeout(100);

@@ -6,6 +6,7 @@ import path from "node:path";
 import {chromium} from "playwright-core";
 
 import {serve} from "../../tools/web/serve.mjs";
+import {readPng} from "./png.mjs";
 
 export const sites = path.resolve(import.meta.dirname, "../../build-web");
 
@@ -57,7 +58,8 @@ export async function waitForLine(game, pattern, seconds = 30, count = 1) {
 // The start screen's round button, then the game's own canvas.
 export async function startGame(game) {
     // The button is laid out while it is hidden, so being "visible" to Playwright is not enough.
-    await game.page.waitForFunction(() => document.getElementById("play")?.hidden === false, null, {timeout: 30000});
+    await game.page.waitForFunction(() => document.getElementById("play")?.hidden === false, null, {timeout: 30000})
+        .catch((error) => { throw new Error(`${error.message}; the last lines:\n${game.lines.slice(-10).join("\n")}`); });
     const box = await game.page.locator("#play").boundingBox();
     await game.fingers.tap(box.x + box.width / 2, box.y + box.height / 2);
     await game.page.waitForFunction(() => !document.getElementById("start"), null, {timeout: 10000});
@@ -105,34 +107,26 @@ export async function goHome(game, menu) {
     throw new Error("the house button did not lead to the menu");
 }
 
-// Taps `tile` until the menu takes the tap, which it says by naming `scene` once its fade is over; returns when
-// it took it.
-export async function tapTile(game, tile, scene) {
-    const named = (line) => line === scene;
+// Taps `tile` until the menu takes the tap, which it says by naming the level (`scene`, when given) once its
+// fade is over. Returns when it took the tap, and the level it named.
+export async function tapTile(game, tile, scene = null) {
+    const named = (line) => (scene ? line === scene : /^Letter_\w+$/.test(line));
     for (const end = Date.now() + 60000; Date.now() < end;) {
         const tapped = Date.now();
         const before = game.lines.filter(named).length;
         await game.fingers.tap(tile.x, tile.y);
         for (const wait = Date.now() + 2000; Date.now() < wait;) {
-            if (game.lines.filter(named).length > before) return tapped;
+            const names = game.lines.filter(named);
+            if (names.length > before) return {tapped, scene: names.at(-1)};
             await game.page.waitForTimeout(50);
         }
     }
-    throw new Error(`the menu did not take a tap on ${scene}`);
+    throw new Error(`the menu did not take a tap at ${tile.x}, ${tile.y}`);
 }
 
 // A screenshot as pixels, to say what it shows.
 export async function shot(page) {
-    const png = await page.screenshot();
-    const pixels = await page.evaluate(async (base64) => {
-        const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const context = canvas.getContext("2d");
-        context.drawImage(image, 0, 0);
-        return {width: image.width, height: image.height,
-                data: Array.from(context.getImageData(0, 0, image.width, image.height).data)};
-    }, png.toString("base64"));
-    return new Shot(pixels, page.viewportSize().width);
+    return new Shot(readPng(await page.screenshot()), page.viewportSize().width);
 }
 
 class Shot {

@@ -3,13 +3,15 @@
 // decoded ahead, so that a texture goes up in the frame that asks for it. The game never waits for a file: a
 // scene opens once all of its files are here, and one that is still missing reads as missing.
 //
-// While the network is gone (the browser says it is offline, or a fetch fails) the background rests, and the
-// file that failed is tried now and then, more rarely each time; it resumes when the browser is online again
-// or that file comes after all. The scene that the player chooses is still tried, from the network or the
-// service worker's copy, so that whatever is kept plays.
+// While the network is gone (the browser says it is offline, or a fetch fails or brings nothing for a while)
+// the background rests, and the files come only from the copies that the service worker keeps, so that
+// whatever is kept plays and the rest fails at once. The file that failed goes to the network now and then,
+// more rarely each time, and whenever the player chooses a scene; the background resumes when the browser is
+// online again or that file comes after all.
 
 const kParallel = 6;  // fetches at a time
 const kRetryMs = 1000;  // before a second try, when the browser says it is online
+const kStallMs = 5000;  // without a byte, before a fetch is given up: a cut line may never say that it is cut
 const kFirstProbeMs = 2000;
 const kLastProbeMs = 30000;
 
@@ -25,6 +27,42 @@ export function density() { return Math.min(innerWidth, innerHeight) * devicePix
 
 const isImage = path => /\.(webp|png|jpe?g)$/i.test(path);
 const later = ms => new Promise(wake => setTimeout(wake, ms));
+
+// The bytes of the service worker's copy of `url`, or no network (as a failed fetch).
+async function keptBytes(url) {
+    const kept = await globalThis.caches?.match(new URL(url, location.href).href);
+    if (!kept) throw new Error('not kept, and the network rests');
+    return {bytes: new Uint8Array(await kept.arrayBuffer())};
+}
+
+// The bytes at `url`, or the reply's status when the server has none. A reply that brings nothing for
+// kStallMs, before its headers or in its body, is given up.
+async function fetchBytes(url) {
+    const stop = new AbortController();
+    let timer;
+    const wait = () => {
+        clearTimeout(timer);
+        timer = setTimeout(() => stop.abort(new DOMException(`nothing came for ${kStallMs / 1000} s`, 'TimeoutError')),
+                           kStallMs);
+    };
+    wait();
+    try {
+        const response = await fetch(url, {signal: stop.signal});
+        if (!response.ok) return {status: response.status};
+        const parts = [];
+        for (const reader = response.body.getReader();;) {
+            wait();
+            const {done, value} = await reader.read();
+            if (done) break;
+            parts.push(value);
+        }
+        const bytes = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+        parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+        return {bytes};
+    } finally {
+        clearTimeout(timer);
+    }
+}
 
 // FNV-1a of every byte, and the length: the same picture from the store or from the game finds its bitmap.
 export function contentKey(bytes) {
@@ -157,16 +195,19 @@ export class FileStore {
         }
     }
 
+    // A file that broke off is tried once more, unless the network seems gone; one that brought nothing for a
+    // while is not, as that wait was long enough.
     async fetchFile(path) {
         const url = this.url(path);
         this.failed.delete(path);
         for (let tries = 1;; tries++) {
             try {
-                const response = await fetch(url);
-                if (!response.ok) return this.gone(path, response.status);
-                return this.arrive(path, new Uint8Array(await response.arrayBuffer()));
+                const asked = this.resting && path !== this.probing ? keptBytes(url) : fetchBytes(url);
+                const {bytes, status} = await asked;
+                return bytes ? this.arrive(path, bytes) : this.gone(path, status);
             } catch (error) {
-                if (tries > 1 || this.resting || !navigator.onLine) return this.fail(path, error.message);
+                const isStall = error.name === 'TimeoutError';
+                if (tries > 1 || isStall || this.resting || !navigator.onLine) return this.fail(path, error.message);
                 await later(kRetryMs);
             }
         }
@@ -207,11 +248,15 @@ export class FileStore {
         this.resting = true;
         if (failedPath && (this.probing === failedPath || !this.probing)) this.probing = failedPath;
         if (this.probe || !navigator.onLine || !this.probing) return;
-        this.probe = setTimeout(() => {
-            this.probe = null;
-            this.probeMs = Math.min(2 * this.probeMs, kLastProbeMs);
-            if (this.resting && !this.holds([this.probing])) this.want([this.probing]);  // it alone goes
-        }, this.probeMs);
+        this.probe = setTimeout(() => this.tryNetwork(), this.probeMs);
+    }
+
+    // The file that failed goes to the network, alone.
+    tryNetwork() {
+        clearTimeout(this.probe);
+        this.probe = null;
+        this.probeMs = Math.min(2 * this.probeMs, kLastProbeMs);
+        if (this.resting && !this.holds([this.probing])) this.want([this.probing]);
     }
 
     resume() {
@@ -226,6 +271,7 @@ export class FileStore {
     // are decoded once they are here.
     choose(scene) {
         if (!this.list.scenes[scene]) return;
+        if (this.resting && navigator.onLine) this.tryNetwork();  // in case it is back: a child is waiting
         const paths = this.needs(scene);
         const visit = (this.visit = {scene, state: kComing});
         this.want(paths).then(() => {

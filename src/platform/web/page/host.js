@@ -19,6 +19,7 @@ const startScreen = document.getElementById('start');
 const button = document.getElementById('play');
 const memory = new Memory();
 const files = new FileStore();
+const later = ms => new Promise(wake => setTimeout(wake, ms));
 
 // A long press opens no menu; a pinch or a double tap does not zoom (Safari heeds no viewport for these).
 for (const name of ['contextmenu', 'gesturestart', 'dblclick']) {
@@ -49,9 +50,9 @@ function takeNewSize() {
 
 // The worker that keeps the site for playing offline. On a visit after an update, the new build's worker
 // installs while the page reads its list, fetching only what it lacks, and takes the page over before the
-// module and the game's files come; if it is slow, the game goes on, and it takes over later. On a first visit
-// the page does not wait: the worker that takes it over is handed what the page fetched before, and keeps it
-// from the browser's cache.
+// module and the game's files come; if it is slow, or the line hangs, the game goes on (the boot waits
+// kSwitchMs at most), and it takes over later. On a first visit the page does not wait: the worker that takes
+// it over is handed what the page fetched before, and keeps it from the browser's cache.
 async function keepOffline() {
     const workers = navigator.serviceWorker;
     if (!workers) return;  // plain http, or a browser without them
@@ -68,7 +69,6 @@ async function keepOffline() {
     await new Promise(resolve => {
         workers.addEventListener('controllerchange', resolve, {once: true});
         incoming.addEventListener('statechange', () => incoming.state === 'redundant' && resolve());
-        setTimeout(resolve, kSwitchMs);
     });
 }
 
@@ -83,7 +83,7 @@ async function showKept() {
                        .map(([url, bytes]) => [new URL(url, location.href).href, bytes]);
     const total = wanted.reduce((sum, [, bytes]) => sum + bytes, 0);
     const cache = await caches.open(`zimblora ${new URL('./', location.href).href}`);  // the worker's
-    for (; startScreen.isConnected; await new Promise(wake => setTimeout(wake, kKeptLookMs))) {
+    for (; startScreen.isConnected; await later(kKeptLookMs)) {
         if (!navigator.serviceWorker.controller) continue;  // until one takes the page over
         const kept = new Set((await cache.keys()).map(request => request.url));
         const missing = wanted.filter(([url]) => !kept.has(url));
@@ -172,7 +172,7 @@ async function boot() {
     const switched = keepOffline();
     await failingAs('files', files.open());
     showPictures();
-    await switched.catch(error => console.warn(error.message));
+    await Promise.race([switched.catch(error => console.warn(error.message)), later(kSwitchMs)]);
     const started = compile(files.list.module.address).then(module => instantiate(module, canvas, memory, files));
     const {game, drawing} = await failingAs('module', started);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));

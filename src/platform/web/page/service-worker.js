@@ -4,7 +4,8 @@
 // such a file never changes: it is answered from the cache, or fetched and kept, and one copy serves every
 // build that lists it. The few with fixed names (the page, files.json, the manifest, the icons and the
 // shipper's game/settings.json) are asked of the network first, with the kept copy when it fails or is slow.
-// A worker keeps those of its own build when it installs, and the settings whenever they arrive.
+// A worker keeps those of its own build when it installs, and the settings whenever they arrive. It keeps no
+// file that its build does not list: it holds its build's list under an address of its own for that.
 //
 // The site writer stamps the build into this file, so that a new build is a new worker. It installs by keeping
 // its build's page and scripts, fetching only what the cache lacks, and takes over at once; a page that another
@@ -21,9 +22,21 @@ const here = url => new URL(url, registration.scope).href;
 // A file with a fixed name is asked of the server, not of the browser's cache, which may be older.
 const revalidated = url => new Request(url, {cache: 'no-cache'});
 
+const ownListing = listing => `build-${listing.version}.json`;
+
 // Every address of a build, at both densities.
-const addresses = listing =>
-    ['files.json', listing.module.address, ...[...listing.shell, ...listing.all].map(file => file.address)];
+const addresses = listing => ['files.json', ownListing(listing), listing.module.address,
+                              ...[...listing.shell, ...listing.all].map(file => file.address)];
+
+// The addresses of this worker's build, as it kept them when it installed.
+let ownAddresses = null;
+const isOwn = async url => {
+    ownAddresses ??= caches.open(cacheName)
+                         .then(cache => cache.match(ownListing({version: kBuild})))
+                         .then(listed => listed?.json())
+                         .then(listing => new Set(listing ? addresses(listing).map(here) : []));
+    return (await ownAddresses).has(here(url));
+};
 
 async function install() {
     const response = await fetch(revalidated('files.json'));
@@ -36,6 +49,7 @@ async function install() {
         if (!(await cache.match(url))) await cache.add(url);
     };
     await Promise.all(listing.shell.map(file => keep(file.address)));
+    await cache.put(ownListing(listing), response.clone());
     await cache.put('files.json', response);  // last, as the sign that the rest is kept
 }
 
@@ -59,7 +73,8 @@ addEventListener('message', event => {
 async function keepMissing(urls) {
     const cache = await caches.open(cacheName);
     await Promise.all(urls.map(async url => {
-        if (!(await cache.match(url))) await cache.add(isHashed(url) ? url : revalidated(url)).catch(() => {});
+        if (!(await isOwn(url)) || (await cache.match(url))) return;
+        await cache.add(isHashed(url) ? url : revalidated(url)).catch(() => {});
     }));
 }
 
@@ -84,7 +99,10 @@ function keep(cache, request, response) {
 
 async function fromCache(request) {
     const cache = await caches.open(cacheName);
-    return (await cache.match(request)) ?? keep(cache, request, await fetch(request));
+    const kept = await cache.match(request);
+    if (kept) return kept;
+    const response = await fetch(request);
+    return (await isOwn(request.url)) ? keep(cache, request, response) : response;
 }
 
 // The settings are kept whenever they come; the page's other fixed files only as their build's worker installs.
