@@ -1,6 +1,7 @@
 // The files over a line of the tests' own: a first visit at three speeds, where the game never reads a file
-// that has not come and no task holds the page up, and a line cut in the middle of one, where no tile leads
-// to a dead end, the kept tiles still play and the page does not keep asking the network.
+// that has not come and no task holds the page up, and a line that hangs in the middle of one, where no tile
+// leads to a dead end, the way back to the menu takes seconds, the kept tiles still play and the page does not
+// keep asking the network.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
