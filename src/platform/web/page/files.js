@@ -4,10 +4,11 @@
 // scene opens once all of its files are here, and one that is still missing reads as missing.
 //
 // While the network is gone (the browser says it is offline, or a fetch fails or brings nothing for a while)
-// the background rests, and the files come only from the copies that the service worker keeps, so that
-// whatever is kept plays and the rest fails at once. The file that failed goes to the network now and then,
-// more rarely each time, and whenever the player chooses a scene; the background resumes when the browser is
-// online again or that file comes after all.
+// the background rests. Files that the game waits for are still asked for, and come from the copies that the
+// service worker keeps; while the browser thinks it is online they come from those copies alone, since the
+// line has failed and a fetch may hang, so that whatever is kept plays and the rest fails at once. The file
+// that failed goes to the network now and then, more rarely each time, and whenever the player chooses a
+// scene; the background resumes when the browser is online again or that file comes after all.
 
 const kParallel = 6;  // fetches at a time
 const kRetryMs = 1000;  // before a second try, when the browser says it is online
@@ -202,7 +203,8 @@ export class FileStore {
         this.failed.delete(path);
         for (let tries = 1;; tries++) {
             try {
-                const asked = this.resting && path !== this.probing ? keptBytes(url) : fetchBytes(url);
+                const keptOnly = this.resting && navigator.onLine && path !== this.probing;
+                const asked = keptOnly ? keptBytes(url) : fetchBytes(url);
                 const {bytes, status} = await asked;
                 return bytes ? this.arrive(path, bytes) : this.gone(path, status);
             } catch (error) {
