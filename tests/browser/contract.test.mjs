@@ -1,5 +1,5 @@
 // The contract between the page and the module: what page.h lists is what each module imports and exports,
-// and the page's numbers are the module's.
+// and the page's numbers are the module's. The careful player's modules use a part of it.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -25,6 +25,14 @@ test("page.h names every import and export of each module, and the page has its 
         assert.deepEqual(wanted.map((i) => i.name).sort(), imports, language);
         const given = WebAssembly.Module.exports(module).filter((e) => e.kind === "function" && e.name !== "_initialize");
         assert.deepEqual(given.map((e) => e.name).sort(), exports, language);
+
+        // The careful player's module, which runs in the same page parts, asks and answers only what page.h names.
+        const tool = new WebAssembly.Module(fs.readFileSync(path.join(sites, "module", `playtest-${language}.wasm`)));
+        const asked = WebAssembly.Module.imports(tool).filter((i) => i.module === "zimblora").map((i) => i.name);
+        const answered = WebAssembly.Module.exports(tool).map((e) => e.name).filter((name) => name.startsWith("zimblora_"));
+        assert.deepEqual([...asked, ...answered].filter((name) => !imports.includes(name) && !exports.includes(name)),
+                         [], `playtest-${language}`);
+        assert.ok(answered.includes("zimblora_restored"), `playtest-${language}`);
     }
     assert.deepEqual([page.kContract, page.kMixRate, page.kLargestReply],
                      ["kContract", "kMixRate", "kLargestReply"].map(number));

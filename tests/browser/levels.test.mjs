@@ -2,11 +2,9 @@
 // a phone's plain pictures, the Russian on a tablet's @2x ones.
 
 import assert from "node:assert/strict";
-import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {plainNames} from "../../tools/web/serve.mjs";
-import {launchBrowser, openGame, serveSite, sites, waitForLine} from "./support.mjs";
+import {launchBrowser, openGame, servePlaytest, waitForLine} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -16,13 +14,7 @@ const kScreens = {en: {width: 384, height: 512, scale: 2}, ru: {width: 768, heig
 
 for (const language of ["en", "ru"]) {
     test(`the careful player finishes every ${language} level`, async () => {
-        const here = import.meta.dirname;
-        const site = await serveSite(language, {
-            ...plainNames(path.join(sites, language)),
-            "/playtest.html": path.join(here, "playtest.html"),
-            "/playtest.js": path.join(here, "playtest.js"),
-            "/playtest.wasm": path.join(sites, "module", `playtest-${language}.wasm`),
-        });
+        const site = await servePlaytest(language);
         const game = await openGame(browser, `${site.url}playtest.html`, kScreens[language]);
         await waitForLine(game, /^playtest: /, 600);
         site.close();

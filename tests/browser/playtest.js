@@ -1,5 +1,7 @@
-// Plays every level with the careful player, in the page's own file store, drawing and WASI. The files come
-// first, all of them, since the tour runs to its end without giving the page back a frame.
+// The careful player in the site's own page parts: file store, drawing and WASI. The files come first, all of
+// them. With no `level` in the address it plays every level in one call, without giving the page back a frame;
+// with one, it plays that level alone and waits for each animation frame, as the game's page steps the game,
+// which does not step while the drawing context is lost.
 import {FileStore} from './files.js';
 import {Memory} from './memory.js';
 import {compile, instantiate} from './module.js';
@@ -9,5 +11,20 @@ await files.open();
 await files.want(files.pick(files.list.all));
 const canvas = document.getElementById('game');
 [canvas.width, canvas.height] = [innerWidth, innerHeight].map(side => Math.round(side * devicePixelRatio));
-const {game} = await instantiate(await compile('playtest.wasm'), canvas, new Memory(), files);
-console.log(`playtest: ${game.playtest_tour(canvas.width, canvas.height) === 0 ? 'passed' : 'failed'}`);
+const level = new URLSearchParams(location.search).get('level');
+const memory = new Memory();
+const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
+let drawing;
+const playtest = {
+    level: (pointer, capacity) => memory.writeString(level, pointer, capacity),
+    frame: new WebAssembly.Suspending(async () => {
+        do await nextFrame();
+        while (drawing.isLost);
+    }),
+};
+const started = await instantiate(await compile('playtest.wasm'), canvas, memory, files, {playtest});
+const {game} = started;
+drawing = started.drawing;
+const played = level ? await WebAssembly.promising(game.playtest_level)(canvas.width, canvas.height)
+                     : game.playtest_tour(canvas.width, canvas.height);
+console.log(`playtest: ${played === 0 ? 'passed' : 'failed'}`);

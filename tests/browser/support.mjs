@@ -5,7 +5,7 @@ import {execFileSync} from "node:child_process";
 import path from "node:path";
 import {chromium} from "playwright-core";
 
-import {serve} from "../../tools/web/serve.mjs";
+import {plainNames, serve} from "../../tools/web/serve.mjs";
 import {readPng} from "./png.mjs";
 
 export const sites = path.resolve(import.meta.dirname, "../../build-web");
@@ -31,6 +31,17 @@ export async function launchBrowser(extra = []) {
 export async function serveSite(language, extras = {}) {
     const server = await serve(path.join(sites, language), 0, extras);
     return {url: `http://localhost:${server.address().port}/`, close: () => server.close()};
+}
+
+// The careful player's page beside a site, with the site's own scripts and its language's playtest module.
+export function servePlaytest(language) {
+    const here = import.meta.dirname;
+    return serveSite(language, {
+        ...plainNames(path.join(sites, language)),
+        "/playtest.html": path.join(here, "playtest.html"),
+        "/playtest.js": path.join(here, "playtest.js"),
+        "/playtest.wasm": path.join(sites, "module", `playtest-${language}.wasm`),
+    });
 }
 
 // A tablet in portrait, 768x1024 points at twice the pixels unless told otherwise.

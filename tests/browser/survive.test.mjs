@@ -7,7 +7,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, serveSite, shot, sites, startGame, waitForLine} from "./support.mjs";
+import {launchBrowser, openGame, servePlaytest, serveSite, shot, sites, startGame, waitForLine} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -20,6 +20,7 @@ const kSky = {x: 340, y: 250};
 const kHouse = {x: 25, y: 25};
 const kMusicButton = {x: 263, y: 27};
 const kGround = {x: 40, y: 470};
+const kTrunk = {x: 15, y: 300};
 
 const errors = (game) => game.lines.filter((line) => /page error|WebGL: |does not belong|cannot go on/.test(line));
 
@@ -61,6 +62,56 @@ test("a drawing context lost mid-level comes back with the level's picture, and 
     assert.ok((await shot(game.page)).colours > 1000, "the level shows its pictures");
     assert.deepEqual(errors(game), []);
     await game.context.close();
+    site.close();
+});
+
+// The page's calls of drawElements, counted from before it starts.
+const countDraws = () => {
+    window.draws = 0;
+    const drawElements = WebGL2RenderingContext.prototype.drawElements;
+    WebGL2RenderingContext.prototype.drawElements = function (...args) {
+        ++window.draws;
+        return drawElements.apply(this, args);
+    };
+};
+const drawsIn = (page, ms) => page.evaluate(async (ms) => {
+    const from = window.draws;
+    await new Promise((wait) => setTimeout(wait, ms));
+    return window.draws - from;
+}, ms);
+
+test("the careful player finishes a level whose drawing context was lost and given back in the middle", async () => {
+    const site = await servePlaytest("en");
+    const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
+                                              hasTouch: true, isMobile: true});
+    await context.addInitScript(countDraws);
+    const game = await openGame(browser, `${site.url}playtest.html?level=Letter_1A`, {context});
+    const {page} = game;
+    await waitForLine(game, /^moment: 1-greeting$/, 60);  // the play has begun
+    assert.ok(await drawsIn(page, 300) > 0, "the level draws as it plays");
+    const before = await shot(page);
+    await page.evaluate(() => {
+        window.loseContext = document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
+        window.loseContext.loseContext();
+    });
+    await waitForLine(game, /^the drawing context was lost$/);
+    assert.equal(await drawsIn(page, 500), 0, "the game held still");
+    const moments = game.lines.filter((line) => /^moment: /.test(line)).length;
+    const start = Date.now();
+    await page.evaluate(() => window.loseContext.restoreContext());
+    const back = await waitForLine(game, /^the drawing context is back/, 5);
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    const ms = Date.now() - start;
+    const restored = await shot(page);
+    console.log(`${back}; the careful player's picture shown ${ms} ms after the context was given back`);
+    assert.ok(ms < 1000, `the picture took ${ms} ms to come back`);
+    for (const at of [kSky, kTrunk, kHouse]) assert.ok(!restored.differsFrom(before, at), `as it was at ${at.x}, ${at.y}`);
+
+    await waitForLine(game, /^playtest: /, 120);
+    assert.ok(game.lines.filter((line) => /^moment: /.test(line)).length > moments, "the level went on");
+    assert.ok(game.lines.some((line) => /^Letter_1A ok /.test(line)), game.lines.slice(-5).join("\n"));
+    assert.deepEqual(errors(game), []);
+    await context.close();
     site.close();
 });
 

@@ -25,8 +25,9 @@ export async function compile(url) {
 }
 
 // The game's module with all that it imports: the page's files, drawing, fetching and the system's services.
-// A module of another contract than this page's is never started.
-export async function instantiate(module, canvas, memory, files) {
+// A module of another contract than this page's is never started. `more` holds the imports of any other
+// namespace, as a tool's module has.
+export async function instantiate(module, canvas, memory, files, more = {}) {
     let game;
     const wasi = new Wasi(memory, files);
     const drawing = new Drawing(canvas, memory, files, {
@@ -57,7 +58,7 @@ export async function instantiate(module, canvas, memory, files) {
     if (unknown.length)
         throw new Failure('contract', `the page has no ${unknown.map(i => i.name).join(', ')}`);
     const instance =
-        await WebAssembly.instantiate(module, {wasi_snapshot_preview1: wasi.imports(module), zimblora});
+        await WebAssembly.instantiate(module, {...more, wasi_snapshot_preview1: wasi.imports(module), zimblora});
     game = instance.exports;
     const contract = game.zimblora_contract?.();
     if (contract !== kContract)
