@@ -7,88 +7,48 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, servePlaytest, serveSite, shot, sites, startGame, waitForLine} from "./support.mjs";
+import {goHome, kFirstTile, kHouse, launchBrowser, openGame, servePlaytest, serveSite, shot, sites, startGame, tapTile,
+        waitForFirstMenu, waitForLine} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
 // Points on a 384x512 view, where the game fills the page.
-const kTileA = {x: 100, y: 140};
-const kAlligator = {x: 182, y: 420};
+const kTail = {x: 150, y: 450};  // of the alligator in its place
 const kSky = {x: 340, y: 250};
-const kHouse = {x: 25, y: 25};
-const kMusicButton = {x: 263, y: 27};
-const kGround = {x: 40, y: 470};
 const kTrunk = {x: 15, y: 300};
+const kMusicButton = {x: 263, y: 27};
 
 const errors = (game) => game.lines.filter((line) => /page error|WebGL: |does not belong|cannot go on/.test(line));
+const twoFrames = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
-test("a drawing context lost mid-level comes back with the level's picture, and the level goes on", async () => {
-    const site = await serveSite("en");
-    const game = await openGame(browser, site.url, {width: 384, height: 512});
-    await startGame(game);
-    await game.page.waitForTimeout(6000);  // the loading scene
-    await game.fingers.tap(kTileA.x, kTileA.y);
-    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
-    await game.page.waitForTimeout(16000);  // the greeting and the walk to its place
-    const before = await shot(game.page);
-
-    await game.page.evaluate(() => {
-        window.loseContext = document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
-        window.loseContext.loseContext();
+// A phone's view in which the page's calls of drawElements are counted.
+async function countingContext() {
+    const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
+                                              hasTouch: true, isMobile: true});
+    await context.addInitScript(() => {
+        window.draws = 0;
+        const drawElements = WebGL2RenderingContext.prototype.drawElements;
+        WebGL2RenderingContext.prototype.drawElements = function (...args) {
+            ++window.draws;
+            return drawElements.apply(this, args);
+        };
     });
-    await waitForLine(game, /^the drawing context was lost$/);
-    await game.page.waitForTimeout(1000);  // the game holds still meanwhile
-    const start = Date.now();
-    await game.page.evaluate(() => window.loseContext.restoreContext());
-    const back = await waitForLine(game, /^the drawing context is back/, 5);
-    await game.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
-    const ms = Date.now() - start;  // a frame has drawn the pictures
-    const restored = await shot(game.page);
-    console.log(`${back}; its picture shown ${ms} ms after the context was given back`);
-    assert.ok(ms < 1000, `the picture took ${ms} ms to come back`);
-    for (const at of [kSky, kGround, kHouse]) assert.ok(!restored.differsFrom(before, at), `as it was at ${at.x}, ${at.y}`);
+    return context;
+}
 
-    // The animal still follows a finger, and the house leads to the menu, whose tile opens the level again.
-    await game.fingers.drag(1, kAlligator, {x: 300, y: 330}, {hold: false});
-    await game.page.waitForTimeout(300);
-    assert.ok(restored.differsFrom(await shot(game.page), {x: 300, y: 330}), "the alligator went with the finger");
-    await game.fingers.tap(kHouse.x, kHouse.y);
-    await game.page.waitForTimeout(6500);
-    await game.fingers.tap(kTileA.x, kTileA.y);
-    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
-    await game.page.waitForTimeout(3000);
-    assert.ok((await shot(game.page)).colours > 1000, "the level shows its pictures");
-    assert.deepEqual(errors(game), []);
-    await game.context.close();
-    site.close();
-});
-
-// The page's calls of drawElements, counted from before it starts.
-const countDraws = () => {
-    window.draws = 0;
-    const drawElements = WebGL2RenderingContext.prototype.drawElements;
-    WebGL2RenderingContext.prototype.drawElements = function (...args) {
-        ++window.draws;
-        return drawElements.apply(this, args);
-    };
-};
 const drawsIn = (page, ms) => page.evaluate(async (ms) => {
     const from = window.draws;
     await new Promise((wait) => setTimeout(wait, ms));
     return window.draws - from;
 }, ms);
 
-test("the careful player finishes a level whose drawing context was lost and given back in the middle", async () => {
-    const site = await servePlaytest("en");
-    const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
-                                              hasTouch: true, isMobile: true});
-    await context.addInitScript(countDraws);
-    const game = await openGame(browser, `${site.url}playtest.html?level=Letter_1A`, {context});
+// Takes the drawing context away from a game that is drawing, checks that the game holds still meanwhile, gives
+// it back and checks that its picture at `points` is as it was within a second. Returns the picture then.
+async function loseAndGiveBack(game, points) {
     const {page} = game;
-    await waitForLine(game, /^moment: 1-greeting$/, 60);  // the play has begun
-    assert.ok(await drawsIn(page, 300) > 0, "the level draws as it plays");
+    assert.ok(await drawsIn(page, 300) > 0, "the game draws as it plays");
     const before = await shot(page);
     await page.evaluate(() => {
         window.loseContext = document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
@@ -96,17 +56,66 @@ test("the careful player finishes a level whose drawing context was lost and giv
     });
     await waitForLine(game, /^the drawing context was lost$/);
     assert.equal(await drawsIn(page, 500), 0, "the game held still");
-    const moments = game.lines.filter((line) => /^moment: /.test(line)).length;
     const start = Date.now();
     await page.evaluate(() => window.loseContext.restoreContext());
     const back = await waitForLine(game, /^the drawing context is back/, 5);
-    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
-    const ms = Date.now() - start;
+    await twoFrames(page);
+    const ms = Date.now() - start;  // a frame has drawn the pictures
     const restored = await shot(page);
-    console.log(`${back}; the careful player's picture shown ${ms} ms after the context was given back`);
+    console.log(`${back}; its picture shown ${ms} ms after the context was given back`);
     assert.ok(ms < 1000, `the picture took ${ms} ms to come back`);
-    for (const at of [kSky, kTrunk, kHouse]) assert.ok(!restored.differsFrom(before, at), `as it was at ${at.x}, ${at.y}`);
+    for (const at of points) assert.ok(!restored.differsFrom(before, at), `as it was at ${at.x}, ${at.y}`);
+    return restored;
+}
 
+// Waits until the alligator has walked to its place: its green at `kTail` for a second.
+async function waitForAlligator(game) {
+    const isGreen = (picture) => {
+        const i = 4 * (Math.round(kTail.y * picture.scale) * picture.width + Math.round(kTail.x * picture.scale));
+        const [r, g, b] = picture.data.slice(i, i + 3);
+        return g > r + 40 && g > b + 40;
+    };
+    for (let since = Date.now(), end = since + 60000; Date.now() < end; await game.page.waitForTimeout(200)) {
+        if (!isGreen(await shot(game.page))) since = Date.now();
+        else if (Date.now() - since > 1000) return;
+    }
+    throw new Error("the alligator did not come to its place");
+}
+
+test("a drawing context lost mid-level comes back with the level's picture, and the level goes on", async () => {
+    const site = await serveSite("en");
+    const context = await countingContext();
+    const game = await openGame(browser, site.url, {context});
+    await startGame(game);
+    const menu = await waitForFirstMenu(game, await shot(game.page));
+    await tapTile(game, kFirstTile, "Letter_1A");
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
+    await waitForAlligator(game);
+    const restored = await loseAndGiveBack(game, [kSky, kTail, kHouse]);
+
+    // The animal still follows a finger, and the house leads to the menu, whose tile opens the level again.
+    const to = {x: 300, y: 330};
+    await game.fingers.drag(1, kTail, to, {hold: false});
+    await twoFrames(game.page);
+    assert.ok(restored.differsFrom(await shot(game.page), to), "the alligator went with the finger");
+    await goHome(game, menu);
+    await tapTile(game, kFirstTile, "Letter_1A");
+    await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
+    for (const end = Date.now() + 10000; (await shot(game.page)).colours < 1000;) {
+        assert.ok(Date.now() < end, "the level shows its pictures");
+    }
+    assert.deepEqual(errors(game), []);
+    await context.close();
+    site.close();
+});
+
+test("the careful player finishes a level whose drawing context was lost and given back in the middle", async () => {
+    const site = await servePlaytest("en");
+    const context = await countingContext();
+    const game = await openGame(browser, `${site.url}playtest.html?level=Letter_1A`, {context});
+    await waitForLine(game, /^moment: 1-greeting$/, 60);  // the play has begun
+    await loseAndGiveBack(game, [kSky, kTrunk, kHouse]);
+    const moments = game.lines.filter((line) => /^moment: /.test(line)).length;
     await waitForLine(game, /^playtest: /, 120);
     assert.ok(game.lines.filter((line) => /^moment: /.test(line)).length > moments, "the level went on");
     assert.ok(game.lines.some((line) => /^Letter_1A ok /.test(line)), game.lines.slice(-5).join("\n"));
