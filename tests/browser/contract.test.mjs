@@ -29,7 +29,8 @@ test("page.h names every import and export of each module, and the page has its 
         // The careful player's module, which runs in the same page parts, asks and answers only what page.h names.
         const tool = new WebAssembly.Module(fs.readFileSync(path.join(sites, "module", `playtest-${language}.wasm`)));
         const asked = WebAssembly.Module.imports(tool).filter((i) => i.module === "zimblora").map((i) => i.name);
-        const answered = WebAssembly.Module.exports(tool).map((e) => e.name).filter((name) => name.startsWith("zimblora_"));
+        const answered =
+            WebAssembly.Module.exports(tool).map((e) => e.name).filter((name) => name.startsWith("zimblora_"));
         assert.deepEqual([...asked, ...answered].filter((name) => !imports.includes(name) && !exports.includes(name)),
                          [], `playtest-${language}`);
         assert.ok(answered.includes("zimblora_restored"), `playtest-${language}`);

@@ -21,22 +21,26 @@ const kTrunk = {x: 15, y: 300};
 const kMusicButton = {x: 263, y: 27};
 
 const errors = (game) => game.lines.filter((line) => /page error|WebGL: |does not belong|cannot go on/.test(line));
-const twoFrames = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+const twoFrames = (page) =>
+    page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
-// A phone's view in which the page's calls of drawElements are counted.
-async function countingContext() {
+// A phone's view, whose pages run `script` before their own.
+async function phoneContext(script) {
     const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
-                                              hasTouch: true, isMobile: true});
-    await context.addInitScript(() => {
-        window.draws = 0;
-        const drawElements = WebGL2RenderingContext.prototype.drawElements;
-        WebGL2RenderingContext.prototype.drawElements = function (...args) {
-            ++window.draws;
-            return drawElements.apply(this, args);
-        };
-    });
+                                              hasTouch: true, isMobile: true, serviceWorkers: "allow"});
+    await context.addInitScript(script);
     return context;
 }
+
+// Counts the page's calls of drawElements.
+const countDraws = () => {
+    window.draws = 0;
+    const drawElements = WebGL2RenderingContext.prototype.drawElements;
+    WebGL2RenderingContext.prototype.drawElements = function (...args) {
+        ++window.draws;
+        return drawElements.apply(this, args);
+    };
+};
 
 const drawsIn = (page, ms) => page.evaluate(async (ms) => {
     const from = window.draws;
@@ -84,7 +88,7 @@ async function waitForAlligator(game) {
 
 test("a drawing context lost mid-level comes back with the level's picture, and the level goes on", async () => {
     const site = await serveSite("en");
-    const context = await countingContext();
+    const context = await phoneContext(countDraws);
     const game = await openGame(browser, site.url, {context});
     await startGame(game);
     const menu = await waitForFirstMenu(game, await shot(game.page));
@@ -111,7 +115,7 @@ test("a drawing context lost mid-level comes back with the level's picture, and 
 
 test("the careful player finishes a level whose drawing context was lost and given back in the middle", async () => {
     const site = await servePlaytest("en");
-    const context = await countingContext();
+    const context = await phoneContext(countDraws);
     const game = await openGame(browser, `${site.url}playtest.html?level=Letter_1A`, {context});
     await waitForLine(game, /^moment: 1-greeting$/, 60);  // the play has begun
     await loseAndGiveBack(game, [kSky, kTrunk, kHouse]);
@@ -149,6 +153,47 @@ for (const {why, language, extras = {}, webgl = true, line} of [
     await game.context.close();
     site.close();
     if (!webgl) await other.close();
+});
+
+// The game faults in the middle of a frame, once it has drawn for a second: the page's draw, which the module
+// calls, throws through it. Each call of the module after that is counted.
+const faultMidFrame = () => {
+    const instantiate = WebAssembly.instantiate;
+    let hasFaulted = false;
+    window.callsAfterFault = [];
+    WebAssembly.instantiate = async (module, imports) => {
+        const draw = imports.zimblora.draw;
+        let draws = 0;
+        imports.zimblora.draw = (...args) => {
+            if (++draws < 60) return draw(...args);
+            hasFaulted = true;
+            throw new Error("a fault in the middle of a frame");
+        };
+        const {exports} = await instantiate(module, imports);
+        const called = (name, call) => (...args) => (hasFaulted && window.callsAfterFault.push(name), call(...args));
+        return {exports: Object.fromEntries(Object.entries(exports).map(
+            ([name, value]) => [name, typeof value === "function" ? called(name, value) : value]))};
+    };
+};
+
+test("ru: a game that faults in the middle of a frame shows the failure picture and is called no more", async () => {
+    const site = await serveSite("ru");
+    const context = await phoneContext(faultMidFrame);
+    const game = await openGame(browser, site.url, {context});
+    await startGame(game);
+    await game.page.locator("#failure").waitFor({state: "visible", timeout: 30000});
+    assert.match(await game.page.locator("#failure-line").textContent(), /^Игра остановилась/);
+    assert.ok((await shot(game.page)).colours > 20, "the picture shows");
+    await waitForLine(game, /^the game cannot go on: a fault in the middle of a frame/);
+
+    // Whatever comes next, the page leaves the game alone.
+    await game.fingers.tap(kSky.x, kSky.y);
+    await game.page.keyboard.press("Escape");
+    await hide(game.page);
+    await twoFrames(game.page);
+    assert.deepEqual(await game.page.evaluate(() => window.callsAfterFault), []);
+    await context.close();
+    site.close();
 });
 
 // What a browser does to a tab when another comes to the front: it hides it, and stops its frames. (In

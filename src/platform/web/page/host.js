@@ -123,7 +123,8 @@ function quietly(attempt) {
 
 const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
 
-async function start(game, drawing, sound) {
+// `stop()` ends every call of the game, as a fault in a frame leaves it half-way through a change.
+async function start(game, drawing, sound, stop) {
     button.hidden = true;
     sound.unlock();  // before any await: only the tap's own handler may start sound and the full screen
     await quietly(() => document.documentElement.requestFullscreen({navigationUI: 'hide'}));
@@ -154,11 +155,12 @@ async function start(game, drawing, sound) {
             if (takeNewSize()) game.zimblora_resize(canvas.width, canvas.height);
             try {
                 game.zimblora_frame(previous === null ? kFrameMs / 1000 : (now - previous) / 1000);
+                sound.feed();
             } catch (error) {
-                return showFailure(error);  // the game is stopped
+                stop();
+                return showFailure(error);
             }
             previous = now;
-            sound.feed();
             if (startScreen.isConnected) startScreen.remove();  // the game shows the same picture now
         }
         requestAnimationFrame(frame);
@@ -174,7 +176,7 @@ async function boot() {
     showPictures();
     await Promise.race([switched.catch(error => console.warn(error.message)), later(kSwitchMs)]);
     const started = compile(files.list.module.address).then(module => instantiate(module, canvas, memory, files));
-    const {game, drawing} = await failingAs('module', started);
+    const {game, drawing, stop} = await failingAs('module', started);
     const sound = new Sound(frames => memory.floats(game.zimblora_mix(frames), 2 * frames));
     const firstFiles = files.pick(files.list.boot);
     const menu = files.want(files.needs('MainMenu'));  // behind the first files
@@ -186,7 +188,7 @@ async function boot() {
     button.hidden = false;
     button.classList.add('beating');
     showKept().catch(error => console.warn(error.message));
-    const play = () => start(game, drawing, sound).catch(showFailure);
+    const play = () => start(game, drawing, sound, stop).catch(showFailure);
     button.addEventListener('click', play, {once: true});
 }
 

@@ -25,16 +25,19 @@ export async function compile(url) {
 }
 
 // The game's module with all that it imports: the page's files, drawing, fetching and the system's services.
-// A module of another contract than this page's is never started. `more` holds the imports of any other
-// namespace, as a tool's module has.
+// A module of another contract than this page's is never started, and a stopped one is called no more: after a
+// fault it may be half-way through a change. `more` holds the imports of any other namespace, as a tool's
+// module has.
 export async function instantiate(module, canvas, memory, files, more = {}) {
     let game;
+    let isStopped = false;
     const wasi = new Wasi(memory, files);
     const drawing = new Drawing(canvas, memory, files, {
         restored: () => game.zimblora_restored(),
         redraw: () => game.zimblora_redraw(),
     });
     const http = new Http((request, status, bytes) => {
+        if (isStopped) return;
         if (!bytes) return game.zimblora_http_done(request, status, 0, -1);
         const pointer = bytes.length ? game.zimblora_alloc(bytes.length) : 0;
         memory.bytes.set(bytes, pointer);
@@ -59,11 +62,15 @@ export async function instantiate(module, canvas, memory, files, more = {}) {
         throw new Failure('contract', `the page has no ${unknown.map(i => i.name).join(', ')}`);
     const instance =
         await WebAssembly.instantiate(module, {...more, wasi_snapshot_preview1: wasi.imports(module), zimblora});
-    game = instance.exports;
+    // Once stopped, each function of the game does nothing.
+    const nothing = () => {};
+    game = new Proxy(instance.exports, {
+        get: (exports, name) => (isStopped && typeof exports[name] === 'function' ? nothing : exports[name]),
+    });
     const contract = game.zimblora_contract?.();
     if (contract !== kContract)
         throw new Failure('contract', `the module's is ${contract}, the page's ${kContract}`);
     memory.attach(game.memory);
     game._initialize();
-    return {game, drawing};
+    return {game, drawing, stop: () => (isStopped = true)};
 }
