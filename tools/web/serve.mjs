@@ -27,7 +27,7 @@ function taken(header) {
 // The compressed copy of `file` that the browser takes and that is no older than the file, if there is one.
 function compressed(file, takes, stat) {
     for (const [encoding, suffix] of encodings) {
-        const copy = takes.has(encoding) && fs.statSync(file + suffix, {throwIfNoEntry: false});
+        const copy = takes.has(encoding) ? fs.statSync(file + suffix, {throwIfNoEntry: false}) : null;
         if (copy?.isFile() && copy.mtimeMs >= stat.mtimeMs) return {encoding, suffix, copy};
     }
     return null;
