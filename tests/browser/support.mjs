@@ -149,17 +149,17 @@ class Shot {
     // Whether the square of `radius` points about `at` changed by more than a little: a quarter of its pixels by
     // more than `step`, summed over the channels.
     differsFrom(other, at, radius = 30, step = 60) {
-        return this.#share(at, radius, (i) => this.#change(other, i) > step) > 1 / 4;
+        return this.share(at, radius, (i) => this.#change(other, i) > step) > 1 / 4;
     }
 
     // Whether the square is as in `other` but for a few pixels, as a picture that no fade or slide moves.
     holdsStill(other, at, radius = 5) {
-        return this.#share(at, radius, (i) => this.#change(other, i) > 24) <= 1 / 50;
+        return this.share(at, radius, (i) => this.#change(other, i) > 24) <= 1 / 50;
     }
 
     // Whether the square is nearly black, as between two scenes.
     isDark(at, radius = 30) {
-        return this.#share(at, radius, (i) => this.data[i] + this.data[i + 1] + this.data[i + 2] > 90) < 1 / 10;
+        return this.share(at, radius, (i) => this.data[i] + this.data[i + 1] + this.data[i + 2] > 90) < 1 / 10;
     }
 
     #change(other, i) {
@@ -168,7 +168,7 @@ class Shot {
     }
 
     // The share of the square's pixels, every second one each way, that `is` picks by their index in `data`.
-    #share(at, radius, is) {
+    share(at, radius, is) {
         let picked = 0;
         let all = 0;
         const s = this.scale;
