@@ -86,10 +86,10 @@ export async function waitForPicture(game, what, shows, seconds = 30) {
     throw new Error(`${what} did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
 }
 
-// Waits until the picture at `at` has changed from `from` and holds still, and returns it.
-export const waitForChange = (game, what, from, at, radius = 40, seconds = 30) =>
-    waitForPicture(game, what, (now, previous) => now.differsFrom(from, at, radius) && now.holdsStill(previous, at),
-                   seconds);
+// Waits until the square of `radius` points about `at` has changed from `from` and holds still, and returns the
+// picture.
+export const waitForChange = (game, what, from, at, radius = 40, seconds = 30) => waitForPicture(
+    game, what, (now, previous) => now.differsFrom(from, at, radius) && now.holdsStill(previous, at, radius), seconds);
 
 // Waits until the game has shown the loading scene and then the menu, each past its fade from black, and returns
 // the menu's picture.
