@@ -82,8 +82,9 @@ export async function waitForPicture(game, what, shows, seconds = 30) {
         if (shows(now, previous)) return now;
         previous = now;
     }
-    await game.page.screenshot({path: path.join(sites, `${what.replaceAll(" ", "-")}-not-shown.png`)});
-    throw new Error(`${what} did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
+    await game.page.screenshot({path: path.join(sites, `${what.replace(/\W+/g, "-")}-not-shown.png`)});
+    const last = game.lines.slice(-10).join("\n");
+    throw new Error(`${what} did not show in ${Math.round(seconds)} s; the last lines:\n${last}`);
 }
 
 // Waits until the square of `radius` points about `at` has changed from `from` and holds still, and returns the
