@@ -11,7 +11,7 @@ import path from "node:path";
 import {after, before, test} from "node:test";
 
 import {openLine} from "./line.mjs";
-import {launchBrowser, openGame, shot, sites, startGame} from "./support.mjs";
+import {launchBrowser, openGame, shot, sites, startGame, waitForFirstMenu} from "./support.mjs";
 
 const root = path.resolve(import.meta.dirname, "../..");
 const kView = {width: 384, height: 512};
@@ -121,8 +121,7 @@ test("a settings edit on the server shows on the next visit, and offline after i
     const game = await openGame(browser, line.url, kView);
     await game.page.waitForSelector("#kept.full", {timeout: 120000});
     await startGame(game);
-    await game.page.waitForTimeout(6000);  // the loading scene, then the menu
-    const plain = await shot(game.page);
+    const plain = await waitForFirstMenu(game);
 
     fs.writeFileSync(settings, JSON.stringify({supportAddress: "help@zimblora.example", vkUrl: "https://vk.example/z",
                                                facebookUrl: "https://facebook.example/z"}));
@@ -130,8 +129,7 @@ test("a settings edit on the server shows on the next visit, and offline after i
         await game.context.setOffline(offline);
         await game.page.reload();
         await startGame(game);
-        await game.page.waitForTimeout(6000);
-        const bar = await shot(game.page);
+        const bar = await waitForFirstMenu(game);
         assert.ok(bar.differsFrom(plain, kVk, 20), `the bar shows the links${offline ? " offline" : ""}`);
     }
     await game.context.close();

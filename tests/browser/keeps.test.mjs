@@ -4,14 +4,14 @@
 import assert from "node:assert/strict";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
+import {kFirstTile, launchBrowser, openGame, serveSite, startGame, tapTile, waitForChange, waitForFirstMenu,
+        waitForLine, waitForPicture} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
 const kMusicButton = {x: 263, y: 27};  // the second of the two on the bar by default, on a 384x512 view
-const kTileA = {x: 100, y: 140};
 
 // Listens to what the page sends its sound worklet, as the speakers would hear it.
 function listenToSpeakers(context) {
@@ -33,10 +33,12 @@ test("the first tap starts sound that is not silent", async () => {
     await listenToSpeakers(context);
     const game = await openGame(browser, site.url, {context});
     await startGame(game);
-    await game.page.waitForTimeout(7000);  // the loading scene, then the menu's tune and greeting
     assert.equal(await game.page.evaluate(() => new AudioContext().state === undefined), false);
-    const loudest = await game.page.evaluate(() => window.loudest);
-    assert.ok(loudest > 0.02, `the loudest sample sent to the speakers was ${loudest}`);
+    // The loading scene, then the menu's tune and greeting.
+    await game.page.waitForFunction(() => window.loudest > 0.02, null, {timeout: 30000}).catch(async () => {
+        const loudest = await game.page.evaluate(() => window.loudest);
+        assert.fail(`the loudest sample sent to the speakers in 30 s was ${loudest}`);
+    });
     await context.close();
     site.close();
 });
@@ -45,17 +47,13 @@ test("the music switch is kept across a reload", async () => {
     const site = await serveSite("en");
     const game = await openGame(browser, site.url, {width: 384, height: 512});
     await startGame(game);
-    await game.page.waitForTimeout(6000);
-    const on = await shot(game.page);
+    const on = await waitForFirstMenu(game);
     await game.fingers.tap(kMusicButton.x, kMusicButton.y);
-    await game.page.waitForTimeout(800);
-    const off = await shot(game.page);
-    assert.ok(on.differsFrom(off, kMusicButton, 20), "the switch shows that the music is off");
+    const off = await waitForChange(game, "the switch showing that the music is off", on, kMusicButton, 20);
 
     await game.page.reload();
     await startGame(game);
-    await game.page.waitForTimeout(6000);
-    const again = await shot(game.page);
+    const again = await waitForFirstMenu(game);
     assert.ok(!again.differsFrom(off, kMusicButton, 20), "after a reload the music is still off");
     const kept = await game.page.evaluate(() => localStorage.getItem("zimblora/preferences-en.json"));
     assert.equal(JSON.parse(kept).isPlayMusic, 0);
@@ -74,11 +72,9 @@ for (const language of ["en", "ru"]) test(`${language}: after one visit the game
     site.close();
     await game.page.reload();
     await startGame(game);
-    await game.page.waitForTimeout(6000);
-    await game.fingers.tap(kTileA.x, kTileA.y);
+    await waitForFirstMenu(game);
+    await tapTile(game, kFirstTile, "Letter_1A");
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
-    await game.page.waitForTimeout(3000);
-    const level = await shot(game.page);
-    assert.ok(level.colours > 1000, "the level shows its pictures");
+    await waitForPicture(game, "the level with its pictures", (level) => level.colours > 1000);
     await game.context.close();
 });

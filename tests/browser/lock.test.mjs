@@ -6,13 +6,15 @@ import {tmpdir} from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, serveSite, shot, startGame} from "./support.mjs";
+import {launchBrowser, openGame, serveSite, startGame, waitForChange, waitForFirstMenu, waitForLine,
+        waitForPicture} from "./support.mjs";
 
 // On a 384x512 view: the bar's VK button, second of five with every link set, and the lock's number pad from 1 to 10.
 const kVk = {x: 120, y: 27};
 const kPad = [[129, 289], [191, 289], [254, 289], [99, 350], [161, 350], [223, 350], [285, 350],
               [129, 412], [191, 412], [254, 412]].map(([x, y]) => ({x, y}));
 const kSum = {left: 75, right: 232, top: 200, bottom: 250};  // "a+b=", left of the box for the answer
+const kSumMiddle = {x: 153, y: 225};
 
 let browser;
 let site;
@@ -87,21 +89,24 @@ test("a link opens only after the right sum", async () => {
     });
     const game = await openGame(browser, site.url, {context});
     await startGame(game);
-    await game.page.waitForTimeout(6000);
+    const menu = await waitForFirstMenu(game);
     const opened = () => game.page.evaluate(() => window.opened);
+    // The lock says when it opens, then slides in; once it has slid out again, an answer has done what it does.
+    const lock = async (count) => {
+        await game.fingers.tap(kVk.x, kVk.y);
+        await waitForLine(game, /^analytics: PopUpShow_ParentLock$/, 10, count);
+        return waitForChange(game, "the lock", menu, kSumMiddle);
+    };
+    const answer = async (digit) => {
+        await game.fingers.tap(kPad[digit - 1].x, kPad[digit - 1].y);
+        await waitForPicture(game, "the menu without the lock", (now, previous) =>
+            !now.differsFrom(menu, kSumMiddle, 40) && now.holdsStill(previous, kSumMiddle, 40));
+    };
 
-    await game.fingers.tap(kVk.x, kVk.y);
-    await game.page.waitForTimeout(1500);
-    const wrong = readSum(await shot(game.page)) % 10 + 1;
-    await game.fingers.tap(kPad[wrong - 1].x, kPad[wrong - 1].y);
-    await game.page.waitForTimeout(1500);
+    await answer(readSum(await lock(1)) % 10 + 1);
     assert.deepEqual(await opened(), [], "a wrong sum opened a link");
 
-    await game.fingers.tap(kVk.x, kVk.y);
-    await game.page.waitForTimeout(1500);
-    const right = readSum(await shot(game.page));
-    await game.fingers.tap(kPad[right - 1].x, kPad[right - 1].y);
-    await game.page.waitForTimeout(1500);
+    await answer(readSum(await lock(2)));
     assert.deepEqual(await opened(), ["https://vk.example/zimblora"]);
     await context.close();
 });

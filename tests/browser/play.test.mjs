@@ -4,17 +4,22 @@
 import assert from "node:assert/strict";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, openGame, serveSite, shot, startGame, waitForLine} from "./support.mjs";
+import {goHome, kFirstTile, launchBrowser, openGame, serveSite, shot, startGame, tapTile, waitForFirstMenu, waitForLine,
+        waitForPicture} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
 after(async () => browser?.close());
 
 // Points on a 384x512 view, where the game fills the page.
-const kTileA = {x: 100, y: 140};
 const kAlligator = {x: 182, y: 420};  // where it waits for the child, below its letter
-const kHouse = {x: 15, y: 15};
 const kEmpty = {x: 340, y: 250};      // sky beside the letter
+const kLetter = {x: 192, y: 215};     // the middle of the square of 260 points that the letter fills
+
+const isWhite = (picture, i) => Math.min(picture.data[i], picture.data[i + 1], picture.data[i + 2]) > 240;
+// Two frames, by which the game has drawn what the fingers did.
+const frames = (page) =>
+    page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
 // The alligator's scene comes first in both languages: the English on a phone, whose plain pictures the page
 // fetches, the Russian on a tablet, twice as large, with @2x ones.
@@ -29,30 +34,31 @@ of the menu its level; the animal follows a finger`, async () => {
     await startGame(game);
     const fingers = game.fingers;
     fingers.scale = zoom;  // the points below are on a 384x512 view
-    await game.page.waitForTimeout(6000);  // the loading scene holds at least 4.6 s
-    await fingers.tap(kTileA.x, kTileA.y);
+    const menu = await waitForFirstMenu(game);
+    await tapTile(game, kFirstTile, "Letter_1A");
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
 
-    await game.page.waitForTimeout(16000);  // the greeting, the name and the walk to its place
-    const before = await shot(game.page);
+    // After the greeting and the name, the letter fades in as the alligator walks to its place.
+    const letterShows = (picture) => picture.share(at(kLetter), 130 * zoom, (i) => isWhite(picture, i)) > 1 / 4;
+    const before = await waitForPicture(game, "the letter, with the alligator at its place", (now, previous) =>
+        letterShows(previous) && letterShows(now) && !now.differsFrom(previous, at(kAlligator)), 60);
     await fingers.drag(1, kAlligator, {x: 300, y: 330});
-    await game.page.waitForTimeout(300);
+    await frames(game.page);
     const dragged = await shot(game.page);
     assert.ok(before.differsFrom(dragged, at({x: 300, y: 330})), "the alligator is where the finger went");
 
     // A thumb rests on the sky; the other finger still leads the animal back.
     await fingers.press(2, kEmpty.x, kEmpty.y);
     await fingers.drag(3, {x: 300, y: 330}, {x: 120, y: 420});
-    await game.page.waitForTimeout(300);
+    await frames(game.page);
     const back = await shot(game.page);
     assert.ok(dragged.differsFrom(back, at({x: 120, y: 420})), "a resting thumb does not hold the game up");
     await fingers.lift(3);
     await fingers.lift(2);
     await fingers.lift(1);
 
-    await fingers.tap(kHouse.x + 10, kHouse.y + 10);
-    await game.page.waitForTimeout(6500);
-    await fingers.tap(kTileA.x, kTileA.y);
+    await goHome(game, menu);
+    await tapTile(game, kFirstTile, "Letter_1A");
     // The house button led back to the menu, whose tile opens the level again.
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 10, 2);
     assert.deepEqual(game.lines.filter((line) => /page error|missing file|error:/.test(line)), []);

@@ -9,7 +9,7 @@ import path from "node:path";
 import {after, before, test} from "node:test";
 
 import {openLine} from "./line.mjs";
-import {goHome, kFirstTile, launchBrowser, openGame, shot, sites, startGame, tapTile, waitForFirstMenu,
+import {goHome, kFirstTile, launchBrowser, openGame, sites, startGame, tapTile, waitForFirstMenu,
         waitForLine, waitForMenu} from "./support.mjs";
 
 let browser;
@@ -90,7 +90,7 @@ test("a line that hangs in a first visit leaves no tile that leads nowhere, and 
     const game = await openGame(browser, line.url, {context});
     const {page} = game;
     await startGame(game);
-    const menu = await waitForFirstMenu(game, await shot(page));
+    const menu = await waitForFirstMenu(game);
     await tapTile(game, kTiles[0], "Letter_1A");
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
     await waitForKept(page, "Letter_1A");
@@ -113,7 +113,7 @@ test("a line that hangs in a first visit leaves no tile that leads nowhere, and 
     let failed = 0;
     page.on("requestfailed", () => ++failed);
     await startGame(game);
-    await waitForFirstMenu(game, await shot(page));
+    await waitForFirstMenu(game);
     const outcomes = [];
     for (const tile of [...kTiles.slice(1), kTiles[0]]) {
         const [levels, backs] = [count(game, kLevelStart), count(game, kBackToMenu)];

@@ -83,30 +83,40 @@ export const kHouse = {x: 25, y: 25};
 
 const scaled = (game, {x, y}) => ({x: x * game.fingers.scale, y: y * game.fingers.scale});
 
-// Waits until the loading picture, as it shows at `loading`, has given way to the menu and its fade is over;
-// returns the menu's picture.
-export async function waitForFirstMenu(game, loading, seconds = 60) {
-    const at = scaled(game, kFirstTile);
-    let previous = loading;
+// Takes pictures until `shows(now, previous)` is true of the last two, and returns the last; fails after
+// `seconds` saying that `what` did not show, and leaves the last picture in the build folder.
+export async function waitForPicture(game, what, shows, seconds = 30) {
+    let previous = await shot(game.page);
     for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
-        await game.page.waitForTimeout(200);
+        await game.page.waitForTimeout(100);
         const now = await shot(game.page);
-        if (now.differsFrom(loading, at, 40) && !now.differsFrom(previous, at, 5)) return now;
+        if (shows(now, previous)) return now;
         previous = now;
     }
-    throw new Error(`the menu did not show in ${seconds} s`);
+    await game.page.screenshot({path: path.join(sites, `${what.replace(/\W+/g, "-")}-not-shown.png`)});
+    const last = game.lines.slice(-10).join("\n");
+    throw new Error(`${what} did not show in ${Math.round(seconds)} s; the last lines:\n${last}`);
+}
+
+// Waits until the square of `radius` points about `at` has changed from `from` and holds still, and returns the
+// picture.
+export const waitForChange = (game, what, from, at, radius = 40, seconds = 30) => waitForPicture(
+    game, what, (now, previous) => now.differsFrom(from, at, radius) && now.holdsStill(previous, at, radius), seconds);
+
+// Waits until the game has shown the loading scene and then the menu, each past its fade from black, and returns
+// the menu's picture.
+export async function waitForFirstMenu(game, seconds = 60) {
+    const at = scaled(game, kFirstTile);
+    const end = Date.now() + seconds * 1000;
+    const settled = (now, previous) => !now.isDark(at) && now.holdsStill(previous, at);
+    const loading = await waitForPicture(game, "the loading scene", settled, seconds);
+    const menu = (now, previous) => settled(now, previous) && now.differsFrom(loading, at, 40);
+    return waitForPicture(game, "the menu", menu, (end - Date.now()) / 1000);
 }
 
 // Waits until the menu shows again, as it did in `menu`.
-export async function waitForMenu(game, menu, seconds = 30) {
-    const at = scaled(game, kFirstTile);
-    for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
-        if (!(await shot(game.page)).differsFrom(menu, at, 40)) return;
-        await game.page.waitForTimeout(100);
-    }
-    await game.page.screenshot({path: path.join(sites, "menu-not-shown.png")});
-    throw new Error(`the menu did not show in ${seconds} s; the last lines:\n${game.lines.slice(-10).join("\n")}`);
-}
+export const waitForMenu = (game, menu, seconds = 30) =>
+    waitForPicture(game, "the menu", (now) => !now.differsFrom(menu, scaled(game, kFirstTile), 40), seconds);
 
 // Taps the house button until the menu shows again, as it did in `menu`: a level takes it only once it has
 // faded in.
@@ -148,22 +158,40 @@ class Shot {
         this.colours = seen.size;
     }
 
-    // Whether the square of `radius` points about `at` changed by more than a little.
-    differsFrom(other, at, radius = 30) {
-        let changed = 0;
+    // Whether the square of `radius` points about `at` changed by more than a little: a quarter of its pixels by
+    // more than `step`, summed over the channels.
+    differsFrom(other, at, radius = 30, step = 60) {
+        return this.share(at, radius, (i) => this.#change(other, i) > step) > 1 / 4;
+    }
+
+    // Whether the square is as in `other` but for a few pixels, as a picture that no fade or slide moves.
+    holdsStill(other, at, radius = 5) {
+        return this.share(at, radius, (i) => this.#change(other, i) > 24) <= 1 / 50;
+    }
+
+    // Whether the square is nearly black, as between two scenes.
+    isDark(at, radius = 30) {
+        return this.share(at, radius, (i) => this.data[i] + this.data[i + 1] + this.data[i + 2] > 90) < 1 / 10;
+    }
+
+    #change(other, i) {
+        return Math.abs(this.data[i] - other.data[i]) + Math.abs(this.data[i + 1] - other.data[i + 1]) +
+               Math.abs(this.data[i + 2] - other.data[i + 2]);
+    }
+
+    // The share of the square's pixels, every second one each way, that `is` picks by their index in `data`.
+    share(at, radius, is) {
+        let picked = 0;
         let all = 0;
         const s = this.scale;
         for (let y = Math.round((at.y - radius) * s); y < (at.y + radius) * s; y += 2) {
             for (let x = Math.round((at.x - radius) * s); x < (at.x + radius) * s; x += 2) {
                 if (x < 0 || y < 0 || x >= this.width || y >= this.height) continue;
-                const i = 4 * (y * this.width + x);
-                const step = Math.abs(this.data[i] - other.data[i]) + Math.abs(this.data[i + 1] - other.data[i + 1]) +
-                             Math.abs(this.data[i + 2] - other.data[i + 2]);
-                changed += step > 60;
+                picked += is(4 * (y * this.width + x));
                 ++all;
             }
         }
-        return changed > all / 4;
+        return picked / all;
     }
 }
 

@@ -8,7 +8,7 @@ import path from "node:path";
 import {after, before, test} from "node:test";
 
 import {goHome, kFirstTile, kHouse, launchBrowser, openGame, servePlaytest, serveSite, shot, sites, startGame, tapTile,
-        waitForFirstMenu, waitForLine} from "./support.mjs";
+        waitForChange, waitForFirstMenu, waitForLine} from "./support.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -91,7 +91,7 @@ test("a drawing context lost mid-level comes back with the level's picture, and 
     const context = await phoneContext(countDraws);
     const game = await openGame(browser, site.url, {context});
     await startGame(game);
-    const menu = await waitForFirstMenu(game, await shot(game.page));
+    const menu = await waitForFirstMenu(game);
     await tapTile(game, kFirstTile, "Letter_1A");
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/);
     await waitForAlligator(game);
@@ -212,16 +212,14 @@ test("a choice made in one tab survives reloads of another", async () => {
     const site = await serveSite("en");
     const other = await openGame(browser, site.url, {width: 384, height: 512});
     await startGame(other);
-    await other.page.waitForTimeout(6000);
+    await waitForFirstMenu(other);
     const frozen = await hide(other.page, {freeze: true});
     const one = await openGame(browser, site.url, {context: other.context});
     await one.page.bringToFront();  // which takes the fingers
     await startGame(one);
-    await one.page.waitForTimeout(6000);
-    const on = await shot(one.page);
+    const on = await waitForFirstMenu(one);
     await one.fingers.tap(kMusicButton.x, kMusicButton.y);
-    await one.page.waitForTimeout(800);
-    assert.ok(on.differsFrom(await shot(one.page), kMusicButton, 20), "the switch shows that the music is off");
+    await waitForChange(one, "the switch showing that the music is off", on, kMusicButton, 20);
     await hide(one.page);
     const stored = () => other.page.evaluate(() => JSON.parse(localStorage.getItem("zimblora/preferences-en.json")));
     assert.equal((await stored()).isPlayMusic, 0, "the tab kept the choice as it was hidden");
@@ -233,7 +231,7 @@ test("a choice made in one tab survives reloads of another", async () => {
     for (let reload = 0; reload < 2; reload++) {
         await other.page.reload();
         await startGame(other);
-        await other.page.waitForTimeout(6000);
+        await waitForFirstMenu(other);
     }
     assert.equal((await stored()).isPlayMusic, 0);
     await other.context.close();
