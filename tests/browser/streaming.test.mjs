@@ -70,7 +70,7 @@ file or a long task`, async () => {
     const {tapped} = await tapTile(game, kTiles[0], "Letter_1A");  // no picture is taken: it would cost tasks
     await waitForLine(game, /^analytics: LevelStart_Letter_1A$/, 120);
     const level = Date.now();
-    await game.page.waitForTimeout(3000);
+    await game.page.waitForTimeout(3000);  // the level's first seconds count too
     const longest = await game.page.evaluate(() => window.longestTask);
     console.log(`${megabits} Mbit/s: the start button after ${(started - opened) / 1000} s, from a tile to ` +
                 `its level ${(level - tapped) / 1000} s, the longest task after the first tap ${longest} ms`);

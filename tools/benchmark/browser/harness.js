@@ -2,16 +2,18 @@
 // pixels. `?job=visit` opens every level from the menu as a finger would and times its frames once it has
 // faded in; `?job=tour` runs the careful player's tour, for the module's memory. The outcome is left in
 // `window.outcome`.
-import {Drawing} from './drawing.js';
-import {FileStore} from './files.js';
-import {Memory} from './memory.js';
-import {compile, instantiate} from './module.js';
+
+// The page's own scripts at the addresses that the site gives them, which carry their content: the drawing
+// timed here is then the very one whose draw the module's imports call.
+const listing = await (await fetch('files.json')).json();
+const script = name => import(`./${listing.shell.find(file => file.path === name).address}`);
+const [{kMixRate}, {Drawing}, {FileStore}, {Memory}, {compile, instantiate}] =
+    await Promise.all(['contract.js', 'drawing.js', 'files.js', 'memory.js', 'module.js'].map(script));
 
 const kStep = 1 / 60;           // seconds of game time a frame, while skipping ahead
 const kFadeIn = 0.7;            // seconds from a level's start until its fade-in has uncovered it
 const kWatched = 2;             // seconds of a level's frames timed after that
 const kDrawingTimedEvery = 10;  // frames
-const kMixRate = 32000;         // the mixer's frames a second
 const kDigits = 10;             // the menu's last tiles, which start a row of their own
 
 // Places in the view's units at 3:4, 768 across and 1024 down from the top left: the menu's two columns of
@@ -219,7 +221,9 @@ async function visit() {
 
 async function tour() {
     await files.want(files.pick(files.list.all));  // the tour runs to its end without giving the page a frame
-    const {game} = await instantiate(await compile('playtest.wasm'), canvas, memory, files);
+    // The module also asks for what a level played a frame at a time needs, which the tour never calls.
+    const unused = {level: () => 0, frame: () => {}};
+    const {game} = await instantiate(await compile('playtest.wasm'), canvas, memory, files, {playtest: unused});
     const isPassed = game.playtest_tour(canvas.width, canvas.height) === 0;
     return {isPassed, memory: game.memory.buffer.byteLength};
 }

@@ -16,7 +16,7 @@ import {setTimeout as sleep} from "node:timers/promises";
 import {pathToFileURL} from "node:url";
 
 import {launchBrowser, openGame, startGame} from "../../../tests/browser/support.mjs";
-import {plainNames, serve} from "../../web/serve.mjs";
+import {serve} from "../../web/serve.mjs";
 
 const here = import.meta.dirname;
 const checkout = path.resolve(process.argv[2] ?? path.join(here, "../../.."));
@@ -39,7 +39,6 @@ const note = (what) => process.stderr.write(`${what}...\n`);
 
 async function serveSite(language) {
     const server = await serve(path.join(sites, language), 0, {
-        ...plainNames(path.join(sites, language)),
         "/empty.html": path.join(here, "empty.html"),
         "/harness.html": path.join(here, "harness.html"),
         "/harness.js": path.join(here, "harness.js"),
