@@ -81,7 +81,9 @@ file or a long task`, async () => {
     await line.close();
 });
 
-test("a line that hangs in a first visit leaves no tile that leads nowhere, and offline the page rests", async () => {
+// A line that is cut says so at once; one that hangs, as a weak signal does, says nothing.
+for (const loss of ["cut", "hang"]) test(`a line that is ${loss === "cut" ? "cut" : "left hanging"} in a first \
+visit leaves no tile that leads nowhere, and offline the page rests`, async () => {
     const line = await openLine(path.join(sites, "en"), {bitsPerSecond: 5e6, latencyMs: 20});
     const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
                                               hasTouch: true, isMobile: true, serviceWorkers: "allow"});
@@ -96,15 +98,15 @@ test("a line that hangs in a first visit leaves no tile that leads nowhere, and 
     await waitForKept(page, "Letter_1A");
     await goHome(game, menu);
 
-    // The line hangs, as a weak signal does, without a word: a tile whose files cannot come leads back to the
-    // menu.
-    line.hang();
-    const hung = Date.now();
+    // The line goes: a tile whose files cannot come leads back to the menu.
+    line[loss]();
+    const lost = Date.now();
     const {tapped} = await tapTile(game, kTiles[5]);
     await waitForLine(game, kBackToMenu, 20);
     await waitForMenu(game, menu);
-    console.log(`from a hanging line to the menu again: ${(Date.now() - hung) / 1000} s, from the tap that the ` +
-                `menu took ${(Date.now() - tapped) / 1000} s`);
+    const [sinceLoss, sinceTap] = [lost, tapped].map((from) => (Date.now() - from) / 1000);
+    console.log(`from a line ${loss === "cut" ? "cut" : "hanging"} to the menu again: ${sinceLoss} s, from the ` +
+                `tap that the menu took ${sinceTap} s`);
 
     // Offline, from the service worker's copy: each tile opens a whole scene or leads back to the menu.
     await game.context.setOffline(true);
